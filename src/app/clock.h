@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+// The clock seam: milliseconds since start and the calendar time.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::uint32_t ticks() const = 0;
+  virtual std::int64_t calendarSeconds() const = 0;
+};
+
+// Time that moves 1000/60 ms with every frame, from a fixed calendar epoch.
+class VirtualClock : public Clock {
+ public:
+  explicit VirtualClock(std::int64_t epoch = 1700000000) : epoch_(epoch) {}
+  void advanceFrame() { ++frames_; }
+  std::uint32_t ticks() const override {
+    return static_cast<std::uint32_t>(frames_ * 1000 / 60);
+  }
+  std::int64_t calendarSeconds() const override { return epoch_ + frames_ / 60; }
+
+ private:
+  std::int64_t epoch_;
+  std::int64_t frames_ = 0;
+};

@@ -1,0 +1,109 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+const char* const kUsage =
+    "Usage: zelvo [options]\n"
+    "  --data DIR              data folder (else $ZELVO_DATA, else data/ beside the program)\n"
+    "  --windowed              a 640 x 480 window instead of full screen\n"
+    "  --fullscreen            full screen (the default)\n"
+    "  --scale N               window size N times 640 x 480 (with --windowed)\n"
+    "  --integer-scale         scale the picture by whole numbers only\n"
+    "  --no-dialogs            messages go to stderr instead of message boxes\n"
+    "  --headless              no window, no sound device, virtual clock, no dialogs\n"
+    "  --frames N              stop after N frames\n"
+    "  --replay FILE           keys come from an input script\n"
+    "  --record FILE           write the keys of this run as an input script\n"
+    "  --screenshot FRAME:FILE save frame FRAME (counted from 1) as a PNG; repeatable\n"
+    "  --trace FILE            one tab-separated line of game state per frame\n"
+    "  --scene N               start in scene N instead of the title\n"
+    "  --epoch SECONDS         calendar time of the virtual clock\n"
+    "  --help                  this list\n";
+
+namespace {
+
+template <typename T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+  CommandLine options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--windowed") {
+      options.windowed = true;
+    } else if (arg == "--fullscreen") {
+      options.windowed = false;
+    } else if (arg == "--integer-scale") {
+      options.integerScale = true;
+    } else if (arg == "--no-dialogs") {
+      options.noDialogs = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--data") {
+      if (!value(options.dataDir)) return std::nullopt;
+    } else if (arg == "--replay") {
+      if (!value(options.replayFile)) return std::nullopt;
+    } else if (arg == "--record") {
+      if (!value(options.recordFile)) return std::nullopt;
+    } else if (arg == "--trace") {
+      if (!value(options.traceFile)) return std::nullopt;
+    } else if (arg == "--scale") {
+      if (!value(text)) return std::nullopt;
+      if (!parseNumber(text, options.scale) || options.scale < 1 || options.scale > 16) {
+        error = "--scale needs a whole number from 1 to 16";
+        return std::nullopt;
+      }
+    } else if (arg == "--frames") {
+      if (!value(text)) return std::nullopt;
+      if (!parseNumber(text, options.frames) || options.frames < 1) {
+        error = "--frames needs a positive whole number";
+        return std::nullopt;
+      }
+    } else if (arg == "--scene") {
+      if (!value(text)) return std::nullopt;
+      if (!parseNumber(text, options.scene) || options.scene < 0 || options.scene > 9) {
+        error = "--scene needs a scene number from 0 to 9";
+        return std::nullopt;
+      }
+    } else if (arg == "--epoch") {
+      if (!value(text)) return std::nullopt;
+      if (!parseNumber(text, options.epoch) || options.epoch < 0) {
+        error = "--epoch needs a number of seconds";
+        return std::nullopt;
+      }
+    } else if (arg == "--screenshot") {
+      if (!value(text)) return std::nullopt;
+      const size_t colon = text.find(':');
+      ScreenshotRequest shot;
+      if (colon == std::string::npos || !parseNumber(text.substr(0, colon), shot.frame) ||
+          shot.frame < 1 || colon + 1 == text.size()) {
+        error = "--screenshot needs FRAME:FILE with a frame counted from 1";
+        return std::nullopt;
+      }
+      shot.file = text.substr(colon + 1);
+      options.screenshots.push_back(shot);
+    } else {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+  }
+  return options;
+}

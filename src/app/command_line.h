@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScreenshotRequest {
+  int frame = 0;
+  std::string file;
+};
+
+struct CommandLine {
+  std::string dataDir;
+  bool windowed = false;
+  int scale = 1;
+  bool integerScale = false;
+  bool noDialogs = false;
+  bool headless = false;
+  int frames = 0;  // 0: no limit
+  std::string replayFile;
+  std::string recordFile;
+  std::vector<ScreenshotRequest> screenshots;
+  std::string traceFile;
+  int scene = 0;
+  std::int64_t epoch = 1700000000;
+  bool help = false;
+};
+
+// Parses the program's arguments; on a bad argument answers nothing and sets `error`.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+
+extern const char* const kUsage;

@@ -1,0 +1,8 @@
+#include "app/dialogs.h"
+
+#include <cstdio>
+
+void LoggedDialogs::show(const std::string& text) {
+  messages.push_back(text);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}

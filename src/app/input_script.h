@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/input_device.h"
+
+// One line of an input script: `frames` frames with the same keys held.
+struct InputRun {
+  int frames = 0;
+  std::uint8_t keys = 0;  // bit n: key slot n held
+};
+
+// Reads "<frames> <keys>" lines; keys is "-" or a +-joined set of up down left right z x c v.
+// Answers nothing and sets `error` (with the line number) on a malformed line.
+std::optional<std::vector<InputRun>> parseInputScript(const std::string& text, std::string& error);
+std::string formatInputScript(const std::vector<InputRun>& runs);
+// Appends one frame's keys, merging it into the last run when the keys are the same.
+void appendFrame(std::vector<InputRun>& runs, std::uint8_t keys);
+
+// Keys from an input script; after its last line every key is up.
+class ScriptedInput : public InputDevice {
+ public:
+  explicit ScriptedInput(std::vector<InputRun> runs) : runs_(std::move(runs)) {}
+  void nextFrame() override;
+  bool keyDown(int slot) const override { return (keys_ >> slot) & 1; }
+  ControllerOpen openController() override { return ControllerOpen::NoController; }
+  int axisX() const override { return 0; }
+  int axisY() const override { return 0; }
+  bool buttonDown(int) const override { return false; }
+  // True once every frame of the script has been handed out.
+  bool finished() const;
+
+ private:
+  std::vector<InputRun> runs_;
+  size_t run_ = 0;
+  int frameInRun_ = -1;
+  std::uint8_t keys_ = 0;
+};
+
+// Passes another device through and writes down the keys of every frame.
+class RecordingInput : public InputDevice {
+ public:
+  explicit RecordingInput(InputDevice& inner) : inner_(inner) {}
+  void nextFrame() override;
+  bool keyDown(int slot) const override { return inner_.keyDown(slot); }
+  ControllerOpen openController() override { return inner_.openController(); }
+  int axisX() const override { return inner_.axisX(); }
+  int axisY() const override { return inner_.axisY(); }
+  bool buttonDown(int number) const override { return inner_.buttonDown(number); }
+  const std::vector<InputRun>& runs() const { return runs_; }
+
+ private:
+  InputDevice& inner_;
+  std::vector<InputRun> runs_;
+};

@@ -1,0 +1,209 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/game.h"
+#include "app/input_script.h"
+#include "app/trace.h"
+#include "media/sdl/sdl_audio.h"
+#include "media/sdl/sdl_input.h"
+#include "media/sdl/sdl_platform.h"
+#include "media/sdl/sdl_video.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::string programDir(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0);
+  return exe.parent_path().string();
+}
+
+bool readFile(const std::string& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream out;
+  out << in.rdbuf();
+  text = out.str();
+  return true;
+}
+
+// Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
+class FramePacer {
+ public:
+  FramePacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
+  void wait() {
+    next_ += static_cast<Uint64>(kFrameSeconds * frequency_);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now > next_ + frequency_ / 10) {
+      next_ = now;  // far behind: do not rush to catch up
+      return;
+    }
+    while (SDL_GetPerformanceCounter() + frequency_ / 1000 < next_) SDL_Delay(1);
+    while (SDL_GetPerformanceCounter() < next_) {
+    }
+  }
+
+ private:
+  Uint64 frequency_;
+  Uint64 next_;
+};
+
+// Files named on the command line are relative to where the program was started, not to
+// the data folder it then works in.
+CommandLine withAbsolutePaths(CommandLine options) {
+  auto absolute = [](std::string& file) {
+    if (!file.empty()) file = std::filesystem::absolute(file).string();
+  };
+  absolute(options.dataDir);
+  absolute(options.replayFile);
+  absolute(options.recordFile);
+  absolute(options.traceFile);
+  for (ScreenshotRequest& shot : options.screenshots) absolute(shot.file);
+  return options;
+}
+
+int run(const CommandLine& givenOptions, const std::string& exeDir) {
+  const CommandLine options = withAbsolutePaths(givenOptions);
+  const std::string dataDir = findDataFolder(options.dataDir, exeDir);
+  std::error_code ec;
+  if (dataDir.empty() || (std::filesystem::current_path(dataDir, ec), ec)) {
+    std::fprintf(stderr, "zelvo: no data folder found (give one with --data DIR)\n");
+    return 1;
+  }
+
+  std::vector<InputRun> script;
+  if (!options.replayFile.empty()) {
+    std::string text;
+    std::string error;
+    if (!readFile(options.replayFile, text)) {
+      std::fprintf(stderr, "zelvo: cannot read the input script %s\n", options.replayFile.c_str());
+      return 1;
+    }
+    auto parsed = parseInputScript(text, error);
+    if (!parsed) {
+      std::fprintf(stderr, "zelvo: %s: %s\n", options.replayFile.c_str(), error.c_str());
+      return 1;
+    }
+    script = *parsed;
+  }
+
+  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const Uint32 systems = options.headless ? SDL_INIT_TIMER : SDL_INIT_VIDEO | SDL_INIT_TIMER;
+  if (SDL_Init(systems) != 0) {
+    std::fprintf(stderr, "zelvo: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  SdlVideo video;
+  if (!video.openWindow({.headless = options.headless,
+                         .windowed = options.windowed,
+                         .scale = options.scale,
+                         .integerScale = options.integerScale})) {
+    std::fprintf(stderr, "zelvo: cannot create the window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SdlAudio audio;
+  SdlInput sdlInput;
+  ScriptedInput scripted(script);
+  const bool scriptedKeys = options.headless || !options.replayFile.empty();
+  InputDevice& source = scriptedKeys ? static_cast<InputDevice&>(scripted) : sdlInput;
+  RecordingInput recorder(source);
+  InputDevice& input = options.recordFile.empty() ? source : recorder;
+  SdlClock realClock;
+  VirtualClock virtualClock(options.epoch);
+  Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : realClock;
+  SdlDialogs boxes(video.window());
+  LoggedDialogs logged;
+  Dialogs& dialogs =
+      (options.headless || options.noDialogs) ? static_cast<Dialogs&>(logged) : boxes;
+
+  int status = 0;
+  {
+    auto game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
+    game->gctl.nextScene = options.scene;
+    if (!video.openRenderer()) {
+      game->showMessage("DX2D");
+      status = 1;
+    } else if (!game->startUp()) {
+      status = 1;
+    }
+
+    TraceWriter trace;
+    if (status == 0 && !options.traceFile.empty() && !trace.open(options.traceFile)) {
+      std::fprintf(stderr, "zelvo: cannot write the trace %s\n", options.traceFile.c_str());
+      game->shutdown();
+      status = 1;
+    }
+
+    FramePacer pacer;
+    int frame = 0;
+    bool running = status == 0;
+    while (running) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) running = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
+            (event.key.keysym.mod & KMOD_ALT)) {
+          video.toggleFullscreen();
+        }
+      }
+      if (!running) break;
+      input.nextFrame();
+      game->frameStep();
+      ++frame;
+      virtualClock.advanceFrame();
+      trace.writeRow(frame, *game);
+      for (const ScreenshotRequest& shot : options.screenshots) {
+        if (shot.frame == frame && !video.saveScreenshot(shot.file)) {
+          std::fprintf(stderr, "zelvo: cannot write the screenshot %s\n", shot.file.c_str());
+        }
+      }
+      if (options.frames > 0 && frame >= options.frames) running = false;
+      if (options.frames == 0 && options.headless && scripted.finished()) running = false;
+      if (!options.headless) pacer.wait();
+    }
+    if (status == 0) game->shutdown();
+  }
+
+  if (!options.recordFile.empty()) {
+    std::ofstream out(options.recordFile);
+    out << formatInputScript(recorder.runs());
+    if (!out) {
+      std::fprintf(stderr, "zelvo: cannot write the recording %s\n", options.recordFile.c_str());
+      status = 1;
+    }
+  }
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string exeDir = programDir(argv[0]);
+  std::string error;
+  auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "zelvo: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s", kUsage);
+    return 0;
+  }
+  return run(*options, exeDir);
+}

@@ -1,0 +1,39 @@
+#include "app/trace.h"
+
+#include <cinttypes>
+
+#include "app/game.h"
+
+std::string traceHeader() {
+  return "frame\tscene\tnext_scene\teyecatch\tplayer_x\tplayer_y\tplayer_vx\tplayer_vy\t"
+         "player_hp\tplayer_mode\tscore\tcharge\ttime_left\tenemies\tprojectiles\t"
+         "scroll_x\tscroll_y";
+}
+
+std::string traceRow(int frame, Game& game) {
+  const MotionRecord motion = game.player.copyMotion();
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "%d\t%d\t%d\t%d\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d", frame,
+                game.gctl.scene, game.gctl.nextScene, game.gctl.eyeCatchActive() ? 1 : 0, motion.x,
+                motion.y, motion.vx, motion.vy, game.player.hp, game.player.moveMode, game.score,
+                game.charge, game.gctl.timeLeft, game.ectl.totalEnemies(),
+                game.bctl.totalProjectiles(), game.gctl.scrollX, game.gctl.scrollY);
+  return line;
+}
+
+bool TraceWriter::open(const std::string& file) {
+  file_ = std::fopen(file.c_str(), "w");
+  if (!file_) return false;
+  std::fprintf(file_, "%s\n", traceHeader().c_str());
+  return true;
+}
+
+void TraceWriter::writeRow(int frame, Game& game) {
+  if (file_) std::fprintf(file_, "%s\n", traceRow(frame, game).c_str());
+}
+
+void TraceWriter::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The eight game inputs, in key-slot order.
+enum KeySlot { SLOT_UP, SLOT_DOWN, SLOT_LEFT, SLOT_RIGHT, SLOT_B1, SLOT_B2, SLOT_B3, SLOT_B4 };
+inline constexpr int kKeySlots = 8;
+
+// What opening the game controller came to.
+enum class ControllerOpen { Ok, NoInputSystem, NoController };
+
+// The input seam: the keyboard's game keys and one game controller.
+class InputDevice {
+ public:
+  virtual ~InputDevice() = default;
+  // Takes a new reading of the keyboard and controller; called once before every frame.
+  virtual void nextFrame() = 0;
+  // Whether the keyboard key of a slot (arrows, Z, X, C, V) is down.
+  virtual bool keyDown(int slot) const = 0;
+  virtual ControllerOpen openController() = 0;
+  // Controller axes scaled to -1000..1000.
+  virtual int axisX() const = 0;
+  virtual int axisY() const = 0;
+  // A button the controller does not have reads as never pressed.
+  virtual bool buttonDown(int number) const = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <SDL.h>
+
+#include "app/clock.h"
+#include "app/dialogs.h"
+
+class SdlClock : public Clock {
+ public:
+  std::uint32_t ticks() const override { return SDL_GetTicks(); }
+  std::int64_t calendarSeconds() const override;
+};
+
+// Modal message boxes over the game window; stderr when no box can be shown.
+class SdlDialogs : public Dialogs {
+ public:
+  explicit SdlDialogs(SDL_Window* window) : window_(window) {}
+  void setWindow(SDL_Window* window) { window_ = window; }
+  void show(const std::string& text) override;
+
+ private:
+  SDL_Window* window_;
+};

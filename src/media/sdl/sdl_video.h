@@ -1,0 +1,41 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+#include "media/video.h"
+
+struct VideoOptions {
+  bool headless = false;
+  bool windowed = false;
+  int scale = 1;
+  bool integerScale = false;
+};
+
+// The video seam on SDL: a window showing a 640 x 480 picture scaled to fit, or an
+// off-screen surface drawn by the software renderer.
+class SdlVideo : public Video {
+ public:
+  ~SdlVideo() override;
+  bool openWindow(const VideoOptions& options);
+  bool openRenderer();
+  void toggleFullscreen();
+  SDL_Window* window() const { return window_; }
+
+  LoadedTexture loadTexture(const std::string& file) override;
+  void releaseTexture(TextureId texture) override;
+  void beginFrame() override;
+  void draw(const SpriteDraw& sprite) override;
+  void present() override;
+  bool saveScreenshot(const std::string& file) override;
+
+ private:
+  VideoOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless back buffer
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;  // windowed back buffer, kept between frames
+  std::map<TextureId, SDL_Texture*> textures_;
+  TextureId nextId_ = 1;
+};
