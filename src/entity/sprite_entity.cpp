@@ -1,0 +1,108 @@
+#include "entity/sprite_entity.h"
+
+#include "app/game.h"
+
+namespace {
+constexpr int kMaxCorrections = 4;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+}  // namespace
+
+void SpriteEntity::setPosition(double newX, double newY) {
+  if (newX > 0) x = newX;
+  if (newY > 0) y = newY;
+}
+
+void SpriteEntity::setTilePosition(int tileX, int tileY) {
+  if (tileX >= 0) x = tileX * 32;
+  if (tileY >= 0) y = tileY * 32;
+}
+
+void SpriteEntity::updateScreenPosition(const Game& game) {
+  updateScreenAxes(game, 1, 1);
+}
+
+void SpriteEntity::updateScreenAxes(const Game& game, int doX, int doY) {
+  if (doX == 1) screenX = x - game.scrollX;
+  if (doY == 1) screenY = y - game.scrollY;
+}
+
+void SpriteEntity::fillMotion() {
+  motion = MotionRecord{pictureWidth, pictureHeight, x, y, width, height, vx, vy, mirrored};
+}
+
+void SpriteEntity::checkGround() {
+  if (collision.groundCell == 0) moveMode = fallTimer.start(false);
+  vy = 0;
+}
+
+void SpriteEntity::dashStep() {
+  moveMode = dash.tick();
+  if (collision.groundCell == 0) moveMode = fallTimer.start(true);
+}
+
+void SpriteEntity::resolveAgainstMap(Game& game) {
+  for (int corrections = 0; corrections < kMaxCorrections; ++corrections) {
+    fillMotion();
+    collision = game.collideWithMap(motion);
+    // Only wall cells can be resolved; an invisible block would answer the same forever.
+    if (collision.hitCell != 1) return;
+    switch (collision.side) {
+      case SIDE_RIGHT:
+        vx = 0;
+        x = collision.edge - width;
+        break;
+      case SIDE_LEFT:
+        vx = 0;
+        x = collision.edge;
+        break;
+      case SIDE_BELOW:
+        y = collision.edge - height;
+        if (moveMode == MODE_RISING || moveMode == MODE_FALLING) {
+          moveMode = MODE_GROUND;
+          vy = 0;
+        }
+        break;
+      case SIDE_ABOVE:
+        y = collision.edge;
+        if (moveMode == MODE_RISING) moveMode = fallTimer.start(jumpTimer.flag);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+unsigned SpriteEntity::colourArgb() const {
+  return (unsigned(alpha) & 0xFF) << 24 | (unsigned(red) & 0xFF) << 16 |
+         (unsigned(green) & 0xFF) << 8 | (unsigned(blue) & 0xFF);
+}
+
+void SpriteEntity::draw(Game& game) {
+  if (!blink.tick()) return;
+  if (picture == nullptr) return;
+  SpriteDraw params{.x = static_cast<float>(screenX - drawOffsetX),
+                    .y = static_cast<float>(screenY - drawOffsetY),
+                    .colour = colourArgb()};
+  if (mirrored) {
+    // The offset belongs to the unmirrored picture; mirrored, it spans screenX onwards.
+    params.scaleX = -1;
+    params.x += pictureWidth + drawOffsetX;
+  }
+  game.dx2d.drawSprite(*picture, params);
+}
+
+void SpriteEntity::drawPlain(Game& game) const {
+  if (picture == nullptr) return;
+  game.dx2d.drawSprite(*picture,
+                       {.x = static_cast<float>(screenX), .y = static_cast<float>(screenY)});
+}
+
+bool SpriteEntity::offScreen() const {
+  return screenX + width < 0 || screenY + height < 0 || screenX > kScreenWidth ||
+         screenY > kScreenHeight;
+}
+
+bool SpriteEntity::overlaps(const HitBox& box) const {
+  return box.x + box.width > x && x + width > box.x && box.y + box.height > y && y + height > box.y;
+}

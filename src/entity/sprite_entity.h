@@ -1,0 +1,70 @@
+#pragma once
+#include "entity/counters.h"
+#include "entity/hit_box.h"
+#include "entity/motion.h"
+
+class Game;
+struct TextureSlot;
+
+// The record every moving thing starts with. Derived records inherit it and add their own
+// fields; it stays a plain copyable value.
+struct SpriteEntity {
+  MotionRecord motion;
+  HitBoxSet hitBoxes;
+  const TextureSlot* picture = nullptr;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  CollisionAnswer collision;
+  int moveMode = 0;
+  double vx = 0;
+  double vy = 0;
+  bool mirrored = false;
+  int speed = 0;
+  int width = 0;
+  int height = 0;
+  double screenX = 0;
+  double screenY = 0;
+  double x = 0;
+  double y = 0;
+  int drawOffsetX = 0;
+  int drawOffsetY = 0;
+  FallTimer fallTimer;
+  JumpTimer jumpTimer;
+  Countdown dash;
+  StepCounter flash;
+  Blinker blink;
+  int alpha = 255;
+  int red = 255;
+  int green = 255;
+  int blue = 255;
+
+  // Values of 0 or less keep that axis (callers pass -1). A record knows no scroll offsets,
+  // so the screen position follows at the owner's next updateScreenPosition.
+  void setPosition(double newX, double newY);
+  // Negative cells keep that axis; the screen position is not refreshed.
+  void setTilePosition(int tileX, int tileY);
+  void updateScreenPosition(const Game& game);
+  void updateScreenAxes(const Game& game, int doX, int doY);
+  void fillMotion();
+  MotionRecord copyMotion() const { return motion; }
+
+  void fallStep() { fallTimer.step(vy); }
+  void jumpStep() { jumpTimer.step(vy); }
+  void checkGround();
+  void dashStep();
+  // Pushes the box out of the wall cells it would run into this frame (at most four
+  // corrections).
+  void resolveAgainstMap(Game& game);
+
+  // The picture with blinking, mirroring and colour.
+  void draw(Game& game);
+  // The picture as it is, at the screen position; projectiles draw this way.
+  void drawPlain(Game& game) const;
+
+  // True when the box lies wholly outside the 640 x 480 screen.
+  bool offScreen() const;
+  // Strict overlap of the entity's box with `box`; touching edges do not count.
+  bool overlaps(const HitBox& box) const;
+  // The colour the picture is multiplied by, as ARGB.
+  unsigned colourArgb() const;
+};
