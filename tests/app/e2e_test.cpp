@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+  int status;
+  std::string errors;
+};
+
+ProgramRun runGame(const std::string& arguments, const fs::path& dir) {
+  const fs::path errFile = dir / "stderr.txt";
+  const std::string command =
+      std::string(ZELVO_BINARY) + " " + arguments + " 2>" + errFile.string() + " >/dev/null";
+  const int raw = std::system(command.c_str());
+  std::ifstream in(errFile);
+  std::stringstream errors;
+  errors << in.rdbuf();
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, errors.str()};
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zelvo_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+int countLines(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) ++lines;
+  return lines;
+}
+
+TEST_F(EndToEnd, HeadlessRunWritesScreenshotAndTrace) {
+  const fs::path shot = dir_ / "shot.png";
+  const fs::path trace = dir_ / "trace.tsv";
+  const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) +
+                              " --frames 120 --screenshot 60:" + shot.string() + " --trace " +
+                              trace.string(),
+                          dir_);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  SDL_Surface* picture = IMG_Load(shot.c_str());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 640);
+  EXPECT_EQ(picture->h, 480);
+  SDL_FreeSurface(picture);
+  EXPECT_EQ(countLines(trace), 121);
+  std::ifstream in(trace);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header.rfind("frame\tscene\tnext_scene\teyecatch\tplayer_x", 0), 0u);
+}
+
+TEST_F(EndToEnd, MissingMarkerPictureFailsStartupWithItsMessage) {
+  const fs::path data = dir_ / "data";
+  fs::copy(ZELVO_DATA_DIR, data, fs::copy_options::recursive);
+  fs::remove(data / "Hit.png");
+  const ProgramRun run = runGame("--headless --frames 5 --data " + data.string(), dir_);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.errors.find("DX2D"), std::string::npos) << run.errors;
+}
+
+TEST_F(EndToEnd, ReplayIsRecordedBackAsTheSameScript) {
+  const fs::path replay = dir_ / "in.txt";
+  const fs::path record = dir_ / "out.txt";
+  std::ofstream(replay) << "20 -\n15 right\n5 right+z\n10 -\n";
+  const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) + " --replay " +
+                              replay.string() + " --record " + record.string(),
+                          dir_);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::ifstream in(record);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "20 -\n15 right\n5 right+z\n10 -\n");
+}
+
+TEST_F(EndToEnd, BadArgumentsAndMissingFilesAreReported) {
+  EXPECT_EQ(runGame("--frames zero", dir_).status, 2);
+  EXPECT_EQ(runGame("--bogus", dir_).status, 2);
+  const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) + " --replay " +
+                              (dir_ / "nothing.txt").string(),
+                          dir_);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.errors.find("nothing.txt"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "app/input_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<InputRun> parse(const std::string& text) {
+  std::string error;
+  auto runs = parseInputScript(text, error);
+  EXPECT_TRUE(runs.has_value()) << error;
+  return runs.value_or(std::vector<InputRun>{});
+}
+
+TEST(InputScript, ParsesRunsCommentsAndKeySets) {
+  const auto runs = parse("# start\n60 -\n\n30 right  # walk\n1 right+x\n");
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].frames, 60);
+  EXPECT_EQ(runs[0].keys, 0);
+  EXPECT_EQ(runs[1].keys, 1 << SLOT_RIGHT);
+  EXPECT_EQ(runs[2].keys, (1 << SLOT_RIGHT) | (1 << SLOT_B2));
+}
+
+TEST(InputScript, RejectsMalformedLinesNamingTheLine) {
+  const char* bad[] = {"0 -", "x -", "10", "10 jump", "10 up extra", "-3 up"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(parseInputScript(std::string("1 -\n") + text, error).has_value()) << text;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
+}
+
+TEST(InputScript, ScriptedKeysFollowTheRunsThenAllKeysAreUp) {
+  ScriptedInput input(parse("2 z\n1 left+c\n"));
+  std::vector<int> z;
+  std::vector<int> left;
+  for (int frame = 0; frame < 4; ++frame) {
+    input.nextFrame();
+    z.push_back(input.keyDown(SLOT_B1));
+    left.push_back(input.keyDown(SLOT_LEFT));
+  }
+  EXPECT_EQ(z, (std::vector<int>{1, 1, 0, 0}));
+  EXPECT_EQ(left, (std::vector<int>{0, 0, 1, 0}));
+  EXPECT_TRUE(input.finished());
+}
+
+TEST(InputScript, RecordingMergesEqualFramesAndRoundTrips) {
+  const std::string script = "3 -\n2 up+z\n1 down\n4 -\n";
+  ScriptedInput source(parse(script));
+  RecordingInput recorder(source);
+  for (int frame = 0; frame < 10; ++frame) recorder.nextFrame();
+  EXPECT_EQ(formatInputScript(recorder.runs()), script);
+}
+
+}  // namespace
