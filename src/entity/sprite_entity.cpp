@@ -3,7 +3,6 @@
 #include "app/game.h"
 
 namespace {
-constexpr int kMaxCorrections = 4;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 }  // namespace
@@ -42,34 +41,32 @@ void SpriteEntity::dashStep() {
 }
 
 void SpriteEntity::resolveAgainstMap(Game& game) {
-  for (int corrections = 0; corrections < kMaxCorrections; ++corrections) {
-    fillMotion();
-    collision = game.collideWithMap(motion);
-    // Only wall cells can be resolved; an invisible block would answer the same forever.
-    if (collision.hitCell != 1) return;
-    switch (collision.side) {
-      case SIDE_RIGHT:
-        vx = 0;
-        x = collision.edge - width;
-        break;
-      case SIDE_LEFT:
-        vx = 0;
-        x = collision.edge;
-        break;
-      case SIDE_BELOW:
-        y = collision.edge - height;
-        if (moveMode == MODE_RISING || moveMode == MODE_FALLING) {
-          moveMode = MODE_GROUND;
-          vy = 0;
-        }
-        break;
-      case SIDE_ABOVE:
-        y = collision.edge;
-        if (moveMode == MODE_RISING) moveMode = fallTimer.start(jumpTimer.flag);
-        break;
-      default:
-        break;
-    }
+  resolveWith([&game](const MotionRecord& m) { return game.collideWithMap(m); });
+}
+
+void SpriteEntity::applyCorrection() {
+  switch (collision.side) {
+    case SIDE_RIGHT:
+      vx = 0;
+      x = collision.edge - width;
+      break;
+    case SIDE_LEFT:
+      vx = 0;
+      x = collision.edge;
+      break;
+    case SIDE_BELOW:
+      y = collision.edge - height;
+      if (moveMode == MODE_RISING || moveMode == MODE_FALLING) {
+        moveMode = MODE_GROUND;
+        vy = 0;
+      }
+      break;
+    case SIDE_ABOVE:
+      y = collision.edge;
+      if (moveMode == MODE_RISING) moveMode = fallTimer.start(jumpTimer.flag);
+      break;
+    default:
+      break;
   }
 }
 

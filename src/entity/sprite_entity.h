@@ -55,6 +55,9 @@ struct SpriteEntity {
   // Pushes the box out of the wall cells it would run into this frame (at most four
   // corrections).
   void resolveAgainstMap(Game& game);
+  // The same against any query that answers a motion record with a CollisionAnswer.
+  template <class Query>
+  void resolveWith(Query&& collide);
 
   // The picture with blinking, mirroring and colour.
   void draw(Game& game);
@@ -67,4 +70,20 @@ struct SpriteEntity {
   bool overlaps(const HitBox& box) const;
   // The colour the picture is multiplied by, as ARGB.
   unsigned colourArgb() const;
+
+ private:
+  // Moves the box against one answered wall cell.
+  void applyCorrection();
 };
+
+template <class Query>
+void SpriteEntity::resolveWith(Query&& collide) {
+  constexpr int kMaxCorrections = 4;
+  for (int corrections = 0; corrections < kMaxCorrections; ++corrections) {
+    fillMotion();
+    collision = collide(motion);
+    // Only wall cells can be resolved; an invisible block would answer the same forever.
+    if (collision.hitCell != 1) return;
+    applyCorrection();
+  }
+}
