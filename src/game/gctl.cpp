@@ -1,18 +1,180 @@
 #include "game/gctl.h"
 
+#include <algorithm>
+
 #include "app/game.h"
+
+namespace {
+
+struct SceneRow {
+  bool hasWorld = true;  // a map, the player, enemies and shots
+  bool showsTime = true;
+  int keyTileX = 0;
+  int keyTileY = 0;
+  int keyKind = 0;    // the enemy placed on entry whose removal ends the scene; 0: none
+  int clearedTo = 0;  // the scene requested once no key enemy is left
+  int timeLimit = 0;  // seconds; 0 keeps the previous limit
+  int music = -1;     // -1: silence
+  bool resetsScore = false;
+  int tilesWide = 0;
+  int tilesHigh = 0;
+  const char* mapFailure = nullptr;
+};
+
+constexpr SceneRow kScenes[] = {
+    {.showsTime = false,
+     .keyTileX = 3,
+     .keyTileY = 0,
+     .keyKind = 13,
+     .clearedTo = SCENE_STAGE1,
+     .music = 6,
+     .resetsScore = true,
+     .tilesWide = 20,
+     .tilesHigh = 15,
+     .mapFailure = "Ma0.intiClass"},
+    {.keyTileX = 145,
+     .keyTileY = 26,
+     .keyKind = 1,
+     .clearedTo = SCENE_ARENA1,
+     .timeLimit = 300,
+     .music = 0,
+     .tilesWide = 160,
+     .tilesHigh = 30,
+     .mapFailure = "Ma1.intiClass"},
+    {.keyTileX = 137,
+     .keyTileY = 9,
+     .keyKind = 1,
+     .clearedTo = SCENE_ARENA2,
+     .timeLimit = 350,
+     .music = 1,
+     .tilesWide = 140,
+     .tilesHigh = 75,
+     .mapFailure = "Ma2.intiClass"},
+    {.keyTileX = 295,
+     .keyTileY = 17,
+     .keyKind = 1,
+     .clearedTo = SCENE_ARENA3,
+     .timeLimit = 400,
+     .music = 2,
+     .tilesWide = 300,
+     .tilesHigh = 165,
+     .mapFailure = "Ma3.intiClass"},
+    {.hasWorld = false, .showsTime = false, .music = 7},
+    {.keyTileX = 8,
+     .keyTileY = 4,
+     .keyKind = 18,
+     .clearedTo = SCENE_STAGE2,
+     .timeLimit = 300,
+     .music = 3,
+     .tilesWide = 20,
+     .tilesHigh = 15,
+     .mapFailure = "MaB1.initClass"},
+    {.keyTileX = 16,
+     .keyTileY = 8,
+     .keyKind = 21,
+     .clearedTo = SCENE_STAGE3,
+     .timeLimit = 300,
+     .music = 4,
+     .tilesWide = 20,
+     .tilesHigh = 15,
+     .mapFailure = "MaB2.initClass"},
+    {.keyTileX = 16,
+     .keyTileY = 5,
+     .keyKind = 19,
+     .clearedTo = SCENE_ARENA4,
+     .timeLimit = 300,
+     .music = 5,
+     .tilesWide = 20,
+     .tilesHigh = 15,
+     .mapFailure = "MaB3.initClass"},
+    // The last arena plays the first stage's piece again.
+    {.keyTileX = 10,
+     .keyTileY = 0,
+     .keyKind = 22,
+     .clearedTo = SCENE_ENDING,
+     .timeLimit = 300,
+     .music = 0,
+     .tilesWide = 20,
+     .tilesHigh = 15,
+     .mapFailure = "MaB4.initClass"},
+    {.hasWorld = false, .showsTime = false},
+};
+
+// A scene number outside the table enters nothing and has no world.
+constexpr SceneRow kNoScene = {.hasWorld = false, .showsTime = false};
+
+const SceneRow& sceneRow(int scene) {
+  constexpr int count = static_cast<int>(std::size(kScenes));
+  return scene >= 0 && scene < count ? kScenes[scene] : kNoScene;
+}
+
+// The cut-in of the special attack holds the world still while it plays.
+constexpr int kCutInKind = 5;
+constexpr int kEndingPeriod = 20;
+constexpr int kLowTimeSeconds = 60;
+constexpr int kGameOverResultY = 300;
+constexpr int kEndingResultY = 352;
+
+}  // namespace
 
 GCtl::GCtl(Game& game)
     : input(game.platform.input, game.platform.dialogs),
+      eyeCatch(game.dx2d),
+      hud(game.dx2d),
       game_(game) {}
 
-bool GCtl::init() { return game_.dx2d.loadTexture("title.png", background_); }
+bool GCtl::init() {
+  if (initialised) return true;
+  if (!hud.loadPictures()) return false;
+  if (!eyeCatch.initEyeChath()) {
+    game_.showMessage("ECC.initEyeChath()");
+    return false;
+  }
+  if (!changeScene()) return false;
+  initialised = true;
+  return true;
+}
 
 void GCtl::update() {
-  game_.player.update();
-  game_.ectl.update();
+  const bool worldRuns = game_.bctl.count(kCutInKind) < 1 && sceneRow(scene).hasWorld;
+  if (worldRuns) {
+    game_.player.update();
+    game_.ectl.update();
+    updateMap();
+    checkProgression();
+    if (scene != SCENE_TITLE) updateTimeLimit();
+  }
+  const bool waitsForButton =
+      scene == SCENE_GAME_OVER || (scene == SCENE_ENDING && endingPage == Hud::kEndingPages - 1);
+  if (!eyeCatch.active && waitsForButton && buttonPressed()) requestScene(SCENE_TITLE);
+  if (eyeCatch.update()) changeScene();
   game_.player.control();
   game_.bctl.update();
+}
+
+void GCtl::checkProgression() {
+  const SceneRow& row = sceneRow(scene);
+  if (row.keyKind == 0 || eyeCatch.active) return;
+  if (game_.ectl.countEnemies(row.keyKind) < 1) requestScene(row.clearedTo);
+}
+
+void GCtl::updateTimeLimit() {
+  currentTick = game_.platform.clock.ticks();
+  // Unsigned difference, so that the tick counter wrapping around costs nothing.
+  const std::uint32_t elapsedSeconds = (currentTick - startTick) / 1000;
+  timeLeft = timeLimit - static_cast<int>(elapsedSeconds);
+  if (timeLeft <= 0) {
+    timeLeft = 0;
+    game_.player.hp = 0;
+  }
+  lowTime = timeLeft < kLowTimeSeconds;
+  hud.updateDigits(timeLeft, game_.score);
+}
+
+bool GCtl::buttonPressed() {
+  const KeyStates keys = readKeys();
+  return std::any_of(keys.begin() + SLOT_B1, keys.begin() + SLOT_B4 + 1,
+                     [](KeyState key) { return key == KEY_PRESSED; });
 }
 
 bool GCtl::draw() {
@@ -20,16 +182,90 @@ bool GCtl::draw() {
     game_.showMessage("DX2D.bigen");
     return false;
   }
-  game_.dx2d.drawSprite(background_, {.scaleX = kFullScreenScaleX, .scaleY = kFullScreenScaleY});
-  game_.player.draw();
-  game_.ectl.draw();
-  game_.bctl.draw();
+  const SceneRow& row = sceneRow(scene);
+  if (row.hasWorld) {
+    drawMap();
+    game_.player.draw();
+    game_.ectl.draw();
+    game_.bctl.draw();
+    if (row.showsTime) hud.drawTime(lowTime);
+  }
+  if (scene == SCENE_ENDING) {
+    endingPage = std::clamp(endingCounter.tick(), 0, Hud::kEndingPages - 1);
+    hud.drawEndingPage(endingPage);
+    hud.drawResult(kEndingResultY);
+  } else if (scene == SCENE_GAME_OVER) {
+    hud.drawGameOver();
+    hud.drawResult(kGameOverResultY);
+  } else if (row.showsTime) {
+    hud.drawScore();
+  }
+  eyeCatch.draw();
   game_.dx2d.present();
   return true;
 }
 
-void GCtl::requestScene(int n) { nextScene = n; }
-CollisionAnswer GCtl::collide(const MotionRecord&) { return {}; }
+void GCtl::requestScene(int n) {
+  if (eyeCatch.active) return;
+  eyeCatch.start();
+  nextScene = n;
+}
+
+bool GCtl::changeScene() {
+  if (initialised && sceneRow(scene).hasWorld) {
+    game_.ectl.clearEnemies();
+    game_.bctl.clear();
+    releaseSceneMap();
+    game_.music.stop();
+  }
+  if (!loadScene(nextScene)) {
+    game_.showMessage("Stage Change");
+    return false;
+  }
+  game_.player.reset(nextScene);
+  scene = nextScene;
+  startTick = game_.platform.clock.ticks();
+  const SceneRow& row = sceneRow(scene);
+  if (row.resetsScore) game_.score = 0;
+  if (row.timeLimit > 0) timeLimit = row.timeLimit;
+  if (row.music >= 0) game_.music.play(row.music);
+  return true;
+}
+
+bool GCtl::loadScene(int n) {
+  if (n == SCENE_ENDING) {
+    endingCounter.init(kEndingPeriod);
+    return true;
+  }
+  const SceneRow& row = sceneRow(n);
+  if (!row.hasWorld) return true;
+  if (!enterMap(n)) {
+    game_.showMessage(row.mapFailure);
+    return false;
+  }
+  game_.ectl.placeEnemy(row.keyTileX, row.keyTileY, row.keyKind);
+  return true;
+}
+
+int GCtl::mapWidthTiles() const {
+  return sceneRow(scene).tilesWide;
+}
+int GCtl::mapHeightTiles() const {
+  return sceneRow(scene).tilesHigh;
+}
+
+void GCtl::releasePictures() {
+  hud.releasePictures();
+  eyeCatch.release();
+}
+
+bool GCtl::enterMap(int) {
+  return true;
+}
+void GCtl::updateMap() {}
+void GCtl::drawMap() {}
+CollisionAnswer GCtl::collide(const MotionRecord&) {
+  return {};
+}
 void GCtl::setMapScroll(int, int) {}
 void GCtl::releaseSceneMap() {}
-void GCtl::releasePictures() { game_.dx2d.releaseTexture(background_); }

@@ -1,22 +1,46 @@
 #pragma once
+#include <cstdint>
+
+#include "entity/counters.h"
 #include "entity/motion.h"
-#include "media/dx2d.h"
+#include "game/eye_catch.h"
+#include "game/hud.h"
 #include "media/key_input.h"
 
 class Game;
 
-// The game controller: scenes, maps, time limit, draw order.
+enum Scene {
+  SCENE_TITLE = 0,
+  SCENE_STAGE1 = 1,
+  SCENE_STAGE2 = 2,
+  SCENE_STAGE3 = 3,
+  SCENE_ENDING = 4,
+  SCENE_ARENA1 = 5,
+  SCENE_ARENA2 = 6,
+  SCENE_ARENA3 = 7,
+  SCENE_ARENA4 = 8,
+  SCENE_GAME_OVER = 9,
+};
+
+// The game controller: which scene runs, the frame's order of updates and draws, scene
+// changes behind the eye-catch, the stage time limit, and the current map's queries.
 class GCtl {
  public:
   explicit GCtl(Game& game);
+
   bool initController() { return input.initController(); }
+  // Loads the head-up display and the eye-catch, then enters `nextScene`.
   bool init();
   void update();
   bool draw();
+  // Ignored while the eye-catch runs; the scene changes when it covers the screen.
   void requestScene(int n);
-  bool eyeCatchActive() const { return false; }
-  int mapWidthTiles() const { return 20; }
-  int mapHeightTiles() const { return 15; }
+  bool changeScene();
+  bool loadScene(int n);
+
+  bool eyeCatchActive() const { return eyeCatch.active; }
+  int mapWidthTiles() const;
+  int mapHeightTiles() const;
   CollisionAnswer collide(const MotionRecord& motion);
   void setMapScroll(int x, int y);
   void releaseSceneMap();
@@ -25,12 +49,27 @@ class GCtl {
 
   int scrollX = 0;
   int scrollY = 0;
-  int scene = 0;
-  int nextScene = 0;
-  int timeLeft = 0;
   KeyInput input;
+  int endingPage = 0;
+  bool lowTime = false;
+  PageCounter endingCounter;
+  int timeLimit = 300;
+  std::uint32_t currentTick = 0;
+  std::uint32_t startTick = 0;
+  int timeLeft = 0;
+  ECC eyeCatch;
+  Hud hud;
+  bool initialised = false;
+  int scene = SCENE_TITLE;
+  int nextScene = SCENE_TITLE;
 
  private:
+  void checkProgression();
+  void updateTimeLimit();
+  bool buttonPressed();
+  bool enterMap(int n);
+  void updateMap();
+  void drawMap();
+
   Game& game_;
-  TextureSlot background_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "media/dx2d.h"
+
+// The head-up display: time and score in the stages and arenas, the ending pages, the
+// game-over picture and the result score.
+class Hud {
+ public:
+  static constexpr int kPictureCount = 24;
+  static constexpr int kEndingPages = 10;
+
+  explicit Hud(DX2D& dx2d) : dx2d_(dx2d) {}
+
+  // Loads the pictures in their fixed order; false at the first that fails.
+  bool loadPictures();
+  void releasePictures();
+  // Refreshes both numbers. A score beyond five digits is clamped in the score itself.
+  void updateDigits(int timeLeft, int& score);
+
+  void drawTime(bool lowTime);
+  void drawScore();
+  void drawEndingPage(int page);
+  void drawGameOver();
+  // The yellow score over the ending or game-over picture, its label at `labelY`.
+  void drawResult(int labelY);
+
+  std::array<int, 3> timeDigits{};   // ones, tens, hundreds
+  std::array<int, 5> scoreDigits{};  // ones up to ten-thousands
+  std::array<TextureSlot, kPictureCount> pictures;
+
+ private:
+  void drawNumber(const int* digits, int count, int leftX, std::uint32_t colour);
+  void drawPicture(int index, int x, int y, std::uint32_t colour);
+
+  DX2D& dx2d_;
+};
