@@ -4,18 +4,28 @@
 enum KeySlot { SLOT_UP, SLOT_DOWN, SLOT_LEFT, SLOT_RIGHT, SLOT_B1, SLOT_B2, SLOT_B3, SLOT_B4 };
 inline constexpr int kKeySlots = 8;
 
-// What opening the game controller came to.
-enum class ControllerOpen { Ok, NoInputSystem, NoController };
+// What setting up the game controller came to; each failure has a message of its own.
+enum class ControllerOpen {
+  Ok,
+  NoInputSystem,  // the controller layer itself could not be started
+  NoController,   // no usable controller attached
+  FormatRefused,  // the device would not report its state in the standard layout
+  ModeRefused,    // the device would not share itself with other programs
+  AxesRefused,    // the device has no usable X and Y axes
+};
 
 // The input seam: the keyboard's game keys and one game controller.
 class InputDevice {
  public:
   virtual ~InputDevice() = default;
-  // Takes a new reading of the keyboard and controller; called once before every frame.
+  // Takes a new reading of the keyboard; called once before every frame.
   virtual void nextFrame() = 0;
   // Whether the keyboard key of a slot (arrows, Z, X, C, V) is down.
   virtual bool keyDown(int slot) const = 0;
   virtual ControllerOpen openController() = 0;
+  // Takes a fresh reading of the controller; false while the device is lost (unplugged),
+  // in which case the last reading must not be trusted.
+  virtual bool pollController() { return true; }
   // Controller axes scaled to -1000..1000.
   virtual int axisX() const = 0;
   virtual int axisY() const = 0;

@@ -1,19 +1,91 @@
 #include "media/key_input.h"
 
+#include <fstream>
+
 #include "app/dialogs.h"
+#include "app/integer_reader.h"
 #include "media/input_device.h"
 
-bool KeyInput::initController() { return false; }
+namespace {
+
+// Stick positions within this distance of the centre (inclusive) are no direction.
+constexpr int kDeadZone = 100;
+// Button numbers a controller reading can hold.
+constexpr int kControllerButtons = 128;
+
+const char* failureMessage(ControllerOpen result) {
+  switch (result) {
+    case ControllerOpen::Ok:
+      return "";
+    case ControllerOpen::NoInputSystem:
+      return "DirectInput8オブジェクトの作成に失敗";
+    case ControllerOpen::NoController:
+      return "ゲームコントローラーが接続されていません";
+    case ControllerOpen::FormatRefused:
+      return "c_dfDIJoystick2形式の設定に失敗";
+    case ControllerOpen::ModeRefused:
+      return "フォアグラウンド＆非排他モードの設定に失敗";
+    case ControllerOpen::AxesRefused:
+      return "軸モードの設定に失敗";
+  }
+  return "";
+}
+
+}  // namespace
+
+KeyState advanceKey(KeyState state, bool down) {
+  if (down) return state == KEY_UP ? KEY_PRESSED : KEY_HELD;
+  return (state == KEY_PRESSED || state == KEY_HELD) ? KEY_RELEASED : KEY_UP;
+}
+
+std::array<int, 4> readButtonNumbers(const std::string& file) {
+  std::array<int, 4> numbers{};
+  std::ifstream in(file);
+  const std::vector<int> values = readIntegers(in, numbers.size());
+  for (size_t i = 0; i < values.size(); ++i) numbers[i] = values[i];
+  return numbers;
+}
+
+KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs)
+    : buttonNumbers(readButtonNumbers("key.txt")), device_(device), dialogs_(dialogs) {}
+
+bool KeyInput::initController() {
+  const ControllerOpen result = device_.openController();
+  controllerOpen_ = result == ControllerOpen::Ok;
+  if (!controllerOpen_) dialogs_.show(failureMessage(result));
+  return controllerOpen_;
+}
 
 KeyStates KeyInput::readKeys() {
-  for (int slot = 0; slot < kKeySlots; ++slot) {
-    const bool down = device_.keyDown(slot);
-    KeyState& key = keys[slot];
-    if (down) {
-      key = key == KEY_UP ? KEY_PRESSED : KEY_HELD;
-    } else {
-      key = (key == KEY_PRESSED || key == KEY_HELD) ? KEY_RELEASED : KEY_UP;
+  if (controllerPresent) {
+    const int codes[kKeySlots] = {kCodeUp,          kCodeDown,        kCodeLeft,
+                                  kCodeRight,       buttonNumbers[0], buttonNumbers[1],
+                                  buttonNumbers[2], buttonNumbers[3]};
+    for (int slot = 0; slot < kKeySlots; ++slot) pollController(codes[slot], keys[slot]);
+  } else {
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+      keys[slot] = advanceKey(keys[slot], device_.keyDown(slot));
     }
   }
   return keys;
+}
+
+void KeyInput::pollController(int code, KeyState& state) {
+  if (!controllerOpen_ || !device_.pollController()) return;
+  state = advanceKey(state, controllerDown(code));
+}
+
+bool KeyInput::controllerDown(int code) const {
+  switch (code) {
+    case kCodeUp:
+      return device_.axisY() < -kDeadZone;
+    case kCodeDown:
+      return device_.axisY() > kDeadZone;
+    case kCodeLeft:
+      return device_.axisX() < -kDeadZone;
+    case kCodeRight:
+      return device_.axisX() > kDeadZone;
+    default:
+      return code >= 0 && code < kControllerButtons && device_.buttonDown(code);
+  }
 }

@@ -1,18 +1,64 @@
 #include "media/sctl.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "app/game.h"
+#include "media/wave_file.h"
+
+namespace {
+
+const char* const kEffectFiles[kEffectSlots] = {"damage.wav", "deth.wav", "shoot.wav", "swing.wav"};
+
+}  // namespace
 
 bool SCtl::init() {
+  effects_ = {};
   open_ = game_.platform.audio.openDevice();
-  return open_;
+  if (!open_) return false;
+  for (int slot = 0; slot < kEffectSlots; ++slot) loadWave(slot, kEffectFiles[slot]);
+  return true;
+}
+
+bool SCtl::loadWave(int slot, const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    game_.showMessage("ファイルオープンに失敗しました");
+    return false;
+  }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const std::optional<WaveData> wave = decodeWave(bytes);
+  if (!wave) return false;
+  effects_[slot] = game_.platform.audio.createEffect(wave->format, wave->pcm);
+  return effects_[slot] != 0;
+}
+
+EffectId SCtl::effectOf(int slot) const {
+  return slot >= 0 && slot < kEffectSlots ? effects_[slot] : 0;
 }
 
 void SCtl::play(int slot) {
-  if (slot < 0 || slot >= 4 || effects_[slot] == 0) return;
-  game_.platform.audio.playEffect(effects_[slot], false);
+  if (const EffectId effect = effectOf(slot)) game_.platform.audio.playEffect(effect, false);
+}
+
+void SCtl::playLoop(int slot) {
+  if (const EffectId effect = effectOf(slot)) game_.platform.audio.playEffect(effect, true);
+}
+
+void SCtl::stop(int slot) {
+  if (const EffectId effect = effectOf(slot)) game_.platform.audio.stopEffect(effect);
+}
+
+void SCtl::stopAll() {
+  for (int slot = 0; slot < kEffectSlots; ++slot) stop(slot);
 }
 
 void SCtl::release() {
+  for (EffectId& effect : effects_) {
+    if (effect != 0) game_.platform.audio.releaseEffect(effect);
+    effect = 0;
+  }
   if (!open_) return;
   game_.platform.audio.closeDevice();
   open_ = false;

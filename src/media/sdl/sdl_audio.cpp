@@ -2,13 +2,30 @@
 
 #include <SDL.h>
 
-#include <cstring>
-#include <filesystem>
+#include <cstdio>
+#include <set>
 
 namespace {
 
-constexpr int kChannels = 16;
+// The General MIDI soundfont the setup installs; SDL_SOUNDFONTS names another.
 const char* const kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+
+int SDLCALL readable(const char* path, void*) {
+  SDL_RWops* file = SDL_RWFromFile(path, "rb");
+  if (!file) return 0;
+  SDL_RWclose(file);
+  return 1;
+}
+
+void chooseSoundFont() {
+  const char* chosen = SDL_getenv("SDL_SOUNDFONTS");
+  if ((!chosen || !*chosen) && readable(kSoundFont, nullptr)) Mix_SetSoundFonts(kSoundFont);
+  if (!Mix_EachSoundFont(readable, nullptr)) {
+    std::fprintf(stderr,
+                 "zelvo: no MIDI soundfont found (install timgm6mb-soundfont or set "
+                 "SDL_SOUNDFONTS); playing without music\n");
+  }
+}
 
 void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back((value >> (8 * i)) & 0xFF);
@@ -36,67 +53,80 @@ std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<st
 
 }  // namespace
 
-SdlAudio::~SdlAudio() { closeDevice(); }
+SdlAudio::~SdlAudio() {
+  if (users_ == 0) return;
+  users_ = 1;
+  closeDevice();
+}
 
 bool SdlAudio::openDevice() {
-  if (open_) return true;
+  if (users_ > 0) {
+    ++users_;
+    return true;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kChannels);
-  if (std::filesystem::exists(kSoundFont)) Mix_SetSoundFonts(kSoundFont);
-  open_ = true;
+  chooseSoundFont();
+  users_ = 1;
   return true;
 }
 
 void SdlAudio::closeDevice() {
-  if (!open_) return;
+  if (users_ == 0 || --users_ > 0) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
-  for (auto& [id, chunk] : effects_) Mix_FreeChunk(chunk);
+  for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
   for (auto& [id, music] : music_) Mix_FreeMusic(music);
   effects_.clear();
   music_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  open_ = false;
+}
+
+int SdlAudio::freeChannel() {
+  std::set<int> used;
+  for (const auto& [id, effect] : effects_) used.insert(effect.channel);
+  int channel = 0;
+  while (used.count(channel)) ++channel;
+  if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  return channel;
 }
 
 EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) {
-  if (!open_) return 0;
+  if (users_ == 0) return 0;
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
   const EffectId id = nextId_++;
-  effects_[id] = chunk;
+  effects_[id] = {chunk, freeChannel()};
   return id;
 }
 
 void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  // Each effect has a channel of its own, so playing it again restarts it.
-  const int channel = static_cast<int>(effect % kChannels);
-  Mix_HaltChannel(channel);
-  Mix_PlayChannel(channel, it->second, loop ? -1 : 0);
+  Mix_HaltChannel(it->second.channel);
+  Mix_PlayChannel(it->second.channel, it->second.chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::stopEffect(EffectId effect) {
-  if (effects_.count(effect)) Mix_HaltChannel(static_cast<int>(effect % kChannels));
+  auto it = effects_.find(effect);
+  if (it != effects_.end()) Mix_HaltChannel(it->second.channel);
 }
 
 void SdlAudio::releaseEffect(EffectId effect) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(static_cast<int>(effect % kChannels));
-  Mix_FreeChunk(it->second);
+  Mix_HaltChannel(it->second.channel);
+  Mix_FreeChunk(it->second.chunk);
   effects_.erase(it);
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (!open_) return 0;
+  if (users_ == 0) return 0;
   Mix_Music* music = Mix_LoadMUS(file.c_str());
   if (!music) return 0;
   const MusicId id = nextId_++;
@@ -105,20 +135,19 @@ MusicId SdlAudio::loadMusic(const std::string& file) {
 }
 
 void SdlAudio::playMusic(MusicId music) {
-  auto it = music_.find(music);
-  if (it == music_.end()) return;
+  if (users_ == 0) return;
   Mix_HaltMusic();
-  Mix_PlayMusic(it->second, -1);
+  auto it = music_.find(music);
+  if (it != music_.end()) Mix_PlayMusic(it->second, -1);
 }
 
 void SdlAudio::stopMusic() {
-  if (open_) Mix_HaltMusic();
+  if (users_ > 0) Mix_HaltMusic();
 }
 
 void SdlAudio::releaseMusic(MusicId music) {
   auto it = music_.find(music);
   if (it == music_.end()) return;
-  if (Mix_PlayingMusic()) Mix_HaltMusic();
   Mix_FreeMusic(it->second);
   music_.erase(it);
 }

@@ -5,7 +5,8 @@
 
 #include "media/audio.h"
 
-// The audio seam on SDL2_mixer; MIDI plays through FluidSynth.
+// The audio seam on SDL2_mixer; MIDI plays through FluidSynth. Each effect has a mixer
+// channel of its own, so effects never cut each other off.
 class SdlAudio : public Audio {
  public:
   ~SdlAudio() override;
@@ -21,8 +22,15 @@ class SdlAudio : public Audio {
   void releaseMusic(MusicId music) override;
 
  private:
-  bool open_ = false;
-  std::map<EffectId, Mix_Chunk*> effects_;
+  struct Effect {
+    Mix_Chunk* chunk = nullptr;
+    int channel = 0;
+  };
+
+  int freeChannel();
+
+  int users_ = 0;
+  std::map<EffectId, Effect> effects_;
   std::map<MusicId, Mix_Music*> music_;
   std::uint32_t nextId_ = 1;
 };

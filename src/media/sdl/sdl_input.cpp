@@ -2,21 +2,39 @@
 
 namespace {
 
-const SDL_Scancode kSlotKeys[kKeySlots] = {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT,
-                                           SDL_SCANCODE_RIGHT, SDL_SCANCODE_Z, SDL_SCANCODE_X,
-                                           SDL_SCANCODE_C, SDL_SCANCODE_V};
+const SDL_Scancode kSlotKeys[kKeySlots] = {SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT,
+                                           SDL_SCANCODE_RIGHT, SDL_SCANCODE_Z,    SDL_SCANCODE_X,
+                                           SDL_SCANCODE_C,     SDL_SCANCODE_V};
 
-// SDL's axis range -32768..32767 to -1000..1000.
-int scaleAxis(Sint16 value) { return static_cast<int>(value) * 1000 / 32768; }
+// SDL's axis range -32768..32767 onto -1000..1000, both ends reached.
+int scaleAxis(Sint16 value) {
+  return value < 0 ? value * 1000 / 32768 : value * 1000 / 32767;
+}
+
+// The first joystick that opens and tells its axes and buttons; null when there is none.
+SDL_Joystick* openFirstJoystick() {
+  const int count = SDL_NumJoysticks();
+  for (int i = 0; i < count; ++i) {
+    SDL_Joystick* joystick = SDL_JoystickOpen(i);
+    if (!joystick) continue;
+    if (SDL_JoystickNumAxes(joystick) >= 0 && SDL_JoystickNumButtons(joystick) >= 0) {
+      return joystick;
+    }
+    SDL_JoystickClose(joystick);
+  }
+  return nullptr;
+}
+
+// The directions come from the X and Y axes; a pad without them cannot steer.
+bool hasStick(SDL_Joystick* joystick) {
+  return SDL_JoystickNumAxes(joystick) >= 2;
+}
 
 }  // namespace
 
 SdlInput::~SdlInput() {
   if (joystick_) SDL_JoystickClose(joystick_);
-}
-
-void SdlInput::nextFrame() {
-  if (joystick_) SDL_JoystickUpdate();
+  if (subsystemOpen_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 bool SdlInput::keyDown(int slot) const {
@@ -26,17 +44,41 @@ bool SdlInput::keyDown(int slot) const {
 }
 
 ControllerOpen SdlInput::openController() {
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return ControllerOpen::NoInputSystem;
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    joystick_ = SDL_JoystickOpen(i);
-    if (joystick_) return ControllerOpen::Ok;
+  if (!subsystemOpen_) {
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return ControllerOpen::NoInputSystem;
+    subsystemOpen_ = true;
   }
-  return ControllerOpen::NoController;
+  if (joystick_) return ControllerOpen::Ok;
+  SDL_Joystick* joystick = openFirstJoystick();
+  if (!joystick) return ControllerOpen::NoController;
+  if (!hasStick(joystick)) {
+    SDL_JoystickClose(joystick);
+    return ControllerOpen::AxesRefused;
+  }
+  joystick_ = joystick;
+  return ControllerOpen::Ok;
 }
 
-int SdlInput::axisX() const { return joystick_ ? scaleAxis(SDL_JoystickGetAxis(joystick_, 0)) : 0; }
+bool SdlInput::pollController() {
+  if (!subsystemOpen_) return false;
+  SDL_JoystickUpdate();
+  if (joystick_ && SDL_JoystickGetAttached(joystick_)) return true;
+  if (joystick_) SDL_JoystickClose(joystick_);
+  joystick_ = openFirstJoystick();
+  if (joystick_ && !hasStick(joystick_)) {
+    SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+  }
+  return false;
+}
 
-int SdlInput::axisY() const { return joystick_ ? scaleAxis(SDL_JoystickGetAxis(joystick_, 1)) : 0; }
+int SdlInput::axisX() const {
+  return joystick_ ? scaleAxis(SDL_JoystickGetAxis(joystick_, 0)) : 0;
+}
+
+int SdlInput::axisY() const {
+  return joystick_ ? scaleAxis(SDL_JoystickGetAxis(joystick_, 1)) : 0;
+}
 
 bool SdlInput::buttonDown(int number) const {
   if (!joystick_ || number < 0 || number >= SDL_JoystickNumButtons(joystick_)) return false;
