@@ -2,9 +2,9 @@
 #include "entity/counters.h"
 #include "entity/hit_box.h"
 #include "entity/motion.h"
+#include "media/dx2d.h"
 
 class Game;
-struct TextureSlot;
 
 // The record every moving thing starts with. Derived records inherit it and add their own
 // fields; it stays a plain copyable value.
