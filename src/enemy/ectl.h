@@ -1,20 +1,71 @@
 #pragma once
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include "enemy/enemy_settings.h"
+#include "enemy/ordinary_kinds.h"
+#include "entity/hit_box.h"
+#include "media/dx2d.h"
 
 class Game;
 
-// The enemy controller: every enemy, kinds 1 to 22.
+// One array per kind, in the order every pass visits them: kinds 2 to 13, then 1, then 14 to
+// 22. A kind is a record with `kKind`, a constructor (Game&, tileX, tileY) and
+// `update(Game&)`; adding one is adding its array here.
+using EnemyArrays =
+    std::tuple<std::vector<Drifter>, std::vector<Hopper>, std::vector<Popper>, std::vector<Chaser>,
+               std::vector<Waver>, std::vector<Mimic>, std::vector<Hound>, std::vector<Turret>,
+               std::vector<Walker>, std::vector<Gunner>, std::vector<Bruiser>,
+               std::vector<StartSign>, std::vector<BossGate>
+               // kinds 14 to 22 follow here, in kind order
+               >;
+
+// The enemy controller: every enemy of the scene, and the enemies' pictures.
 class ECtl {
  public:
+  static constexpr int kSlotCount = 72;
+  // The explosion: its first six frames, then the rest.
+  static constexpr int kDeathSlotEarly = 24;
+  static constexpr int kDeathSlotLate = 23;
+
   explicit ECtl(Game& game) : game_(game) {}
+  // Loads every enemy picture; false at the first that fails.
   bool init();
+  // Kinds 1 to 22; any other number places nothing.
   void placeEnemy(int tileX, int tileY, int kind);
   void update();
   void draw();
+  // The first hit of any enemy's boxes on `box`, in array order.
+  HitResult testEnemyBoxes(const HitBox& box);
+  // Enemies of the kind, dying ones included; 0 for a number outside 1 to 22.
   int countEnemies(int kind) const;
   int totalEnemies() const;
   void clearEnemies();
   void release();
 
+  const TextureSlot* pictureSlot(int slot) const { return &slots_[slot]; }
+  // True once per kind and game: the first of its enemies to stand on the ground starts
+  // walking.
+  bool claimFirstWalk(int kind);
+  // The array of one kind, for the kinds' own tests and tools.
+  template <class Kind>
+  std::vector<Kind>& enemiesOf() {
+    return std::get<std::vector<Kind>>(arrays_);
+  }
+
  private:
+  template <class Visit>
+  void forEachArray(Visit&& visit) {
+    std::apply([&](auto&... array) { (visit(array), ...); }, arrays_);
+  }
+  template <class Visit>
+  void forEachArray(Visit&& visit) const {
+    std::apply([&](const auto&... array) { (visit(array), ...); }, arrays_);
+  }
+
   Game& game_;
+  EnemyArrays arrays_;
+  std::array<TextureSlot, kSlotCount> slots_{};
+  std::array<bool, kEnemyKinds + 1> firstWalkDone_{};  // by kind number
 };

@@ -1,0 +1,168 @@
+#include "app/game.h"
+#include "enemy/ordinary_kinds.h"
+
+namespace {
+constexpr int kHopperStuckLimit = 4;
+constexpr int kWalkSpeed = 2;
+constexpr int kHoundSightY = 30;
+constexpr int kHoundReachX = 16;
+constexpr int kHoundReachY = 8;
+constexpr int kHoundSitFrames = 60;
+constexpr int kBruiserSight = 170;
+constexpr int kBruiserChargeSpeed = 8;
+constexpr int kBruiserRange = 100;
+constexpr int kMimicStepFrames = 6;
+}  // namespace
+
+void Hopper::update(Game& game) {
+  if (!beginFrame(game, kKind, Reseed::Yes)) return;
+  resolveAgainstMap(game);
+  turnAtEdges();
+  turnAtWalls();
+  react(game);
+  endMove(game, MapBottom::FallDeath);
+
+  if (x == lastX && moveMode == MODE_GROUND) {
+    ++stuckFrames;
+  } else if (x != lastX) {
+    lastX = static_cast<int>(x);
+    stuckFrames = 0;
+  }
+  if (stuckFrames > kHopperStuckLimit) {
+    vx = mirrored ? speed : -speed;
+    stuckFrames = 0;
+  }
+  if (moveMode == MODE_GROUND) {
+    --counter;
+    if (lastWalkVx == 0) lastWalkVx = mirrored ? -kWalkSpeed : kWalkSpeed;
+    if (vx == 0) vx = lastWalkVx;
+  }
+  if (counter < 2) {
+    lastWalkVx = static_cast<int>(vx);
+    counter = game.random.next() % 50 + 90;
+    startJump();
+  }
+  mirrorWhenMovingRight();
+}
+
+void Mimic::update(Game& game) {
+  if (!beginFrame(game, kKind)) return;
+  resolveAgainstMap(game);
+  if (moveMode == MODE_GROUND) {
+    // It stops at edges and walls instead of turning: its direction is the player's business.
+    if ((collision.belowLeftCell == 0 && vx < 0) || (collision.belowRightCell == 0 && vx > 0) ||
+        (collision.leftWallCell == 1 && vx < 0) || (collision.rightWallCell == 1 && vx > 0)) {
+      vx = 0;
+    }
+  }
+  react(game);
+  endMove(game, MapBottom::FallDeath);
+
+  vx = -playerView.vx;
+  const double rise = playerView.y - refY;
+  if (moveMode == MODE_GROUND && rise < 0 && !jumped) {
+    startJump();
+    jumped = true;
+  }
+  if (moveMode == MODE_GROUND && rise == 0 && jumped) jumped = false;
+  if (counter == 0) refY = static_cast<int>(playerView.y);
+  mirrorWhenMovingLeft();
+  if (vx != 0) {
+    ++animFrames;
+    if (animFrames > kMimicStepFrames) {
+      showPicture(pictureIndex() == 0 ? 1 : 0);
+      animFrames = 0;
+    }
+  }
+}
+
+void Hound::update(Game& game) {
+  if (!beginFrame(game, kKind)) return;
+  resolveAgainstMap(game);
+  turnAtEdges();
+  if (!sitting) turnAtWalls();
+  react(game);
+  endMove(game, MapBottom::Clamp);
+
+  mirrorWhenMovingRight();
+  const double toPlayerX = playerView.x - x;
+  const double toPlayerY = playerView.y - y;
+  if (playerView.y - kHoundSightY <= y && y <= playerView.y + kHoundSightY && !sitting) {
+    vx = playerView.x < x ? -kWalkSpeed : kWalkSpeed;
+    chargeVx = static_cast<int>(vx);
+  }
+  if (-kHoundReachX <= toPlayerX && toPlayerX <= kHoundReachX && -kHoundReachY <= toPlayerY &&
+      toPlayerY <= kHoundReachY) {
+    vx = 0;
+    sitting = true;
+    counter = 0;
+  }
+  if (sitting) {
+    ++counter;
+    if (counter > kHoundSitFrames) sitting = false;
+  }
+  if (vx == 0) {
+    showPicture(2);
+  } else {
+    stepWalkPictures(animFrames);
+  }
+  if (vx == 0 && !sitting) vx = chargeVx;
+}
+
+void Walker::update(Game& game) {
+  if (!beginFrame(game, kKind)) return;
+  resolveAgainstMap(game);
+  turnAtEdges();
+  turnAtWalls();
+  react(game);
+  endMove(game, MapBottom::Clamp);
+
+  mirrored = vx >= 0;
+  stepWalkPictures(animFrames);
+  if (vx == 0) vx = kWalkSpeed;
+}
+
+void Bruiser::update(Game& game) {
+  if (!beginFrame(game, kKind)) return;
+  resolveAgainstMap(game);
+  if (!enraged) {
+    turnAtEdges();
+    turnAtWalls();
+  }
+  react(game);
+  endMove(game, MapBottom::FallDeath);
+
+  if (homeX == 0) homeX = static_cast<int>(x);
+  if (!enraged) vx = vx < 0 ? -speed : speed;
+  // Only a player standing exactly level with it is seen.
+  const double ahead = x - playerView.x;
+  const bool level = y == playerView.y;
+  if (!enraged && vx > 0 && level && -kBruiserSight <= ahead && ahead <= 0) {
+    enraged = true;
+    vx = kBruiserChargeSpeed;
+  } else if (!enraged && vx < 0 && level && 0 <= ahead && ahead <= kBruiserSight) {
+    enraged = true;
+    vx = -kBruiserChargeSpeed;
+  } else if (!enraged) {
+    if (homeX - x < -kBruiserRange) vx = -speed;
+    if (homeX - x > kBruiserRange) vx = speed;
+  }
+  mirrorWhenMovingRight();
+  ++animFrames;
+  if (animFrames == 9) showPicture(0);
+  if (animFrames == 18) {
+    showPicture(1);
+    animFrames = 0;
+  }
+  if (enraged) {
+    if (animFrames == 2) showPicture(0);
+    if (animFrames == 4) {
+      showPicture(1);
+      animFrames = 0;
+    }
+  }
+  if (moveMode == MODE_GROUND && !enraged) {
+    if (lastWalkVx == 0) lastWalkVx = mirrored ? -kWalkSpeed : kWalkSpeed;
+    if (vx == 0) vx = lastWalkVx;
+  }
+}
