@@ -7,8 +7,7 @@
 namespace {
 
 struct SceneRow {
-  bool hasWorld = true;  // a map, the player, enemies and shots
-  bool showsTime = true;
+  bool showsTimeAndScore = true;
   int keyTileX = 0;
   int keyTileY = 0;
   int keyKind = 0;    // the enemy placed on entry whose removal ends the scene; 0: none
@@ -22,7 +21,7 @@ struct SceneRow {
 };
 
 constexpr SceneRow kScenes[] = {
-    {.showsTime = false,
+    {.showsTimeAndScore = false,
      .keyTileX = 3,
      .keyTileY = 0,
      .keyKind = 13,
@@ -59,7 +58,7 @@ constexpr SceneRow kScenes[] = {
      .tilesWide = 300,
      .tilesHigh = 165,
      .mapFailure = "Ma3.intiClass"},
-    {.hasWorld = false, .showsTime = false, .music = 7},
+    {.showsTimeAndScore = false, .music = 7},
     {.keyTileX = 8,
      .keyTileY = 4,
      .keyKind = 18,
@@ -97,11 +96,11 @@ constexpr SceneRow kScenes[] = {
      .tilesWide = 20,
      .tilesHigh = 15,
      .mapFailure = "MaB4.initClass"},
-    {.hasWorld = false, .showsTime = false},
+    {.showsTimeAndScore = false},
 };
 
-// A scene number outside the table enters nothing and has no world.
-constexpr SceneRow kNoScene = {.hasWorld = false, .showsTime = false};
+// A scene number outside the table enters nothing and shows nothing.
+constexpr SceneRow kNoScene = {.showsTimeAndScore = false};
 
 const SceneRow& sceneRow(int scene) {
   constexpr int count = static_cast<int>(std::size(kScenes));
@@ -136,11 +135,14 @@ bool GCtl::init() {
 }
 
 void GCtl::update() {
-  const bool worldRuns = game_.bctl.count(kCutInKind) < 1 && sceneRow(scene).hasWorld;
-  if (worldRuns) {
+  // Only the scenes with a map have a world, and a cut-in holds it still.
+  TileMap* map = sceneMap(scene);
+  if (map && game_.bctl.count(kCutInKind) < 1) {
     game_.player.update();
     game_.ectl.update();
-    updateMap();
+    map->update();
+    scrollX = static_cast<int>(map->getX());
+    scrollY = static_cast<int>(map->getY());
     checkProgression();
     if (scene != SCENE_TITLE) updateTimeLimit();
   }
@@ -183,12 +185,12 @@ bool GCtl::draw() {
     return false;
   }
   const SceneRow& row = sceneRow(scene);
-  if (row.hasWorld) {
-    drawMap();
+  if (TileMap* map = sceneMap(scene)) {
+    map->draw(game_);
     game_.player.draw();
     game_.ectl.draw();
     game_.bctl.draw();
-    if (row.showsTime) hud.drawTime(lowTime);
+    if (row.showsTimeAndScore) hud.drawTime(lowTime);
   }
   if (scene == SCENE_ENDING) {
     endingPage = std::clamp(endingCounter.tick(), 0, Hud::kEndingPages - 1);
@@ -197,7 +199,7 @@ bool GCtl::draw() {
   } else if (scene == SCENE_GAME_OVER) {
     hud.drawGameOver();
     hud.drawResult(kGameOverResultY);
-  } else if (row.showsTime) {
+  } else if (row.showsTimeAndScore) {
     hud.drawScore();
   }
   eyeCatch.draw();
@@ -212,7 +214,7 @@ void GCtl::requestScene(int n) {
 }
 
 bool GCtl::changeScene() {
-  if (initialised && sceneRow(scene).hasWorld) {
+  if (initialised && sceneMap(scene)) {
     game_.ectl.clearEnemies();
     game_.bctl.clear();
     releaseSceneMap();
@@ -237,9 +239,12 @@ bool GCtl::loadScene(int n) {
     endingCounter.init(kEndingPeriod);
     return true;
   }
+  TileMap* map = sceneMap(n);
+  if (!map) return true;
   const SceneRow& row = sceneRow(n);
-  if (!row.hasWorld) return true;
-  if (!enterMap(n)) {
+  if (!initSceneMap(n)) {
+    // Nobody would release what the failed map had loaded before it stopped.
+    map->release(game_);
     game_.showMessage(row.mapFailure);
     return false;
   }
@@ -259,13 +264,61 @@ void GCtl::releasePictures() {
   eyeCatch.release();
 }
 
-bool GCtl::enterMap(int) {
-  return true;
+CollisionAnswer GCtl::collide(const MotionRecord& motion) {
+  TileMap* map = sceneMap(scene);
+  return map ? map->collide(motion) : CollisionAnswer{};
 }
-void GCtl::updateMap() {}
-void GCtl::drawMap() {}
-CollisionAnswer GCtl::collide(const MotionRecord&) {
-  return {};
+
+void GCtl::setMapScroll(int x, int y) {
+  if (TileMap* map = sceneMap(scene)) map->setPosition(x, y);
 }
-void GCtl::setMapScroll(int, int) {}
-void GCtl::releaseSceneMap() {}
+
+void GCtl::releaseSceneMap() {
+  if (TileMap* map = sceneMap(scene)) map->release(game_);
+}
+
+TileMap* GCtl::sceneMap(int n) {
+  switch (n) {
+    case SCENE_TITLE:
+      return &ma0;
+    case SCENE_STAGE1:
+      return &ma1;
+    case SCENE_STAGE2:
+      return &ma2;
+    case SCENE_STAGE3:
+      return &ma3;
+    case SCENE_ARENA1:
+      return &maB1;
+    case SCENE_ARENA2:
+      return &maB2;
+    case SCENE_ARENA3:
+      return &maB3;
+    case SCENE_ARENA4:
+      return &maB4;
+    default:
+      return nullptr;
+  }
+}
+
+bool GCtl::initSceneMap(int n) {
+  switch (n) {
+    case SCENE_TITLE:
+      return ma0.intiClass(game_);
+    case SCENE_STAGE1:
+      return ma1.intiClass(game_);
+    case SCENE_STAGE2:
+      return ma2.intiClass(game_);
+    case SCENE_STAGE3:
+      return ma3.intiClass(game_);
+    case SCENE_ARENA1:
+      return maB1.initClass(game_);
+    case SCENE_ARENA2:
+      return maB2.initClass(game_);
+    case SCENE_ARENA3:
+      return maB3.initClass(game_);
+    case SCENE_ARENA4:
+      return maB4.initClass(game_);
+    default:
+      return false;
+  }
+}

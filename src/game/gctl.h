@@ -5,6 +5,7 @@
 #include "entity/motion.h"
 #include "game/eye_catch.h"
 #include "game/hud.h"
+#include "map/scene_maps.h"
 #include "media/key_input.h"
 
 class Game;
@@ -59,6 +60,14 @@ class GCtl {
   int timeLeft = 0;
   ECC eyeCatch;
   Hud hud;
+  Ma0 ma0;
+  Ma1 ma1;
+  Ma2 ma2;
+  Ma3 ma3;
+  MaB1 maB1;
+  MaB2 maB2;
+  MaB3 maB3;
+  MaB4 maB4;
   bool initialised = false;
   int scene = SCENE_TITLE;
   int nextScene = SCENE_TITLE;
@@ -67,9 +76,9 @@ class GCtl {
   void checkProgression();
   void updateTimeLimit();
   bool buttonPressed();
-  bool enterMap(int n);
-  void updateMap();
-  void drawMap();
+  // The map of scene n; none in the scenes without a world.
+  TileMap* sceneMap(int n);
+  bool initSceneMap(int n);
 
   Game& game_;
 };
