@@ -292,3 +292,108 @@ TEST(HeadUpDisplay, ResultScreensShowTheLastScoreInYellow) {
 }
 
 }  // namespace
+
+TEST(GameFlow, LeavingASceneClearsItsEnemiesShotsAndMapButNotACutIn) {
+  Flow t;
+  ASSERT_TRUE(t.startIn(1));
+  t.frames(2);
+  ASSERT_GT(t.g().ectl.totalEnemies(), 1);
+  t.gctl().requestScene(5);
+  t.frames(24);
+  t.g().bctl.fire(0, 0, 300, 200, 1, 0);
+  t.g().bctl.fireSpecial(5, t.gctl().scrollX, t.gctl().scrollY);
+  t.frames(1);
+  ASSERT_EQ(t.gctl().scene, 5);
+  EXPECT_EQ(t.g().ectl.totalEnemies(), t.g().ectl.countEnemies(18));
+  EXPECT_EQ(t.g().bctl.totalProjectiles(), 1);
+  EXPECT_EQ(t.g().bctl.count(5), 1);
+  std::vector<std::string> live;
+  for (const auto& [id, file] : t.video.live) live.push_back(file);
+  EXPECT_EQ(std::count(live.begin(), live.end(), "haikei1.png"), 0);
+  EXPECT_EQ(std::count(live.begin(), live.end(), "haikei3.png"), 1);
+  EXPECT_EQ(std::count(live.begin(), live.end(), "Wall1.png"), 1);
+}
+
+// A cut-in holds the world still: no time passes on the display, nothing ends the scene,
+// but the keys are still read.
+TEST(GameFlow, ACutInFreezesTheWorldButNotTheControls) {
+  Flow t;
+  ASSERT_TRUE(t.startIn(1));
+  t.frames(2);
+  const int shownTime = t.gctl().timeLeft;
+  t.g().bctl.fireSpecial(5, t.gctl().scrollX, t.gctl().scrollY);
+  t.g().ectl.clearEnemies();
+  t.gctl().startTick = t.clock.ticks() - 400000;
+  t.g().player.hp = 5;
+  t.input.held[SLOT_LEFT] = true;
+  t.frames(1);
+  EXPECT_EQ(t.gctl().input.keys[SLOT_LEFT], KEY_PRESSED);
+  EXPECT_EQ(t.gctl().timeLeft, shownTime);
+  EXPECT_EQ(t.g().player.hp, 5);
+  EXPECT_FALSE(t.gctl().eyeCatchActive());
+
+  for (int i = 0; i < 600 && t.g().bctl.count(5) > 0; ++i) t.frames(1);
+  ASSERT_EQ(t.g().bctl.count(5), 0);
+  t.frames(1);
+  EXPECT_TRUE(t.gctl().eyeCatchActive());
+  EXPECT_EQ(t.gctl().timeLeft, 0);
+  EXPECT_EQ(t.g().player.hp, 0);
+}
+
+TEST(GameFlow, TheFrameIsDrawnMapFirstAndEyeCatchLast) {
+  Flow t;
+  ASSERT_TRUE(t.startIn(1));
+  t.gctl().requestScene(5);
+  t.frames(1);
+  std::vector<std::string> files;
+  for (const SpriteDraw& draw : t.video.draws) files.push_back(t.video.fileOf(draw.texture));
+  ASSERT_GE(files.size(), 6u);
+  EXPECT_EQ(files.front(), "haikei1.png");
+  EXPECT_EQ(std::vector<std::string>(files.end() - 4, files.end()),
+            (std::vector<std::string>{"change1.png", "change2.png", "change3.png", "change4.png"}));
+  const auto time = std::find(files.begin(), files.end(), "time.png");
+  const auto score = std::find(files.begin(), files.end(), "score.png");
+  EXPECT_LT(time, score);
+  EXPECT_LT(score, files.end() - 4);
+}
+
+// A map that cannot be loaded leaves the game in the old scene, without that scene's map
+// pictures, and the course tries again once the eye-catch has opened.
+TEST(GameFlow, AMapFailingOnEntryKeepsTheOldSceneRunning) {
+  Flow t;
+  ASSERT_TRUE(t.startIn(1));
+  t.frames(2);
+  t.video.missing = {"Wall1.png"};
+  t.dialogs.messages.clear();
+  t.g().ectl.clearEnemies();
+  t.frames(25);
+  EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{"MaB1.initClass", "Stage Change"}));
+  EXPECT_EQ(t.gctl().scene, 1);
+  for (const auto& [id, file] : t.video.live) {
+    EXPECT_NE(file, "haikei1.png");
+    EXPECT_NE(file, "haikei3.png") << "the failed arena's background was left loaded";
+  }
+
+  const int presents = t.video.presents;
+  t.frames(25);
+  EXPECT_EQ(t.video.presents, presents + 25);
+  EXPECT_FALSE(t.gctl().eyeCatchActive());
+  EXPECT_EQ(t.video.drawsOf("time.png").size(), 1u);
+  for (const SpriteDraw& draw : t.video.draws) EXPECT_NE(draw.texture, 0u);
+
+  t.video.missing.clear();
+  t.frames(1);
+  EXPECT_TRUE(t.gctl().eyeCatchActive());
+  t.frames(24);
+  EXPECT_EQ(t.gctl().scene, 5);
+}
+
+TEST(GameFlow, ScenesWithoutAMapAnswerNoCollision) {
+  Flow t;
+  ASSERT_TRUE(t.startIn(9));
+  const CollisionAnswer answer =
+      t.gctl().collide({.x = 100, .y = 100, .width = 20, .height = 32, .vy = 5});
+  EXPECT_EQ(answer.hitCell, 0);
+  EXPECT_EQ(answer.groundCell, 0);
+  EXPECT_EQ(answer.side, SIDE_NONE);
+}
