@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kBlockCells = kBlockColumns * kBlockRows;
+constexpr int kViewWidth = 640;
+constexpr int kViewHeight = 480;
 constexpr int kViewColumns = 21;  // one more than a screen, for a view between cells
 constexpr int kViewRows = 16;
 
@@ -43,7 +45,10 @@ bool overlapsCell(long long c, long long r, double left, double top, double righ
 }  // namespace
 
 TileMap::TileMap(const MapShape& shape)
-    : cells(static_cast<size_t>(shape.columns) * shape.rows, 0), shape_(shape) {}
+    : cells(static_cast<size_t>(shape.columns) * shape.rows, 0), shape_(shape) {
+  width = kViewWidth;
+  height = kViewHeight;
+}
 
 bool TileMap::loadPictures(Game& game, const std::string& backgroundFile) {
   if (!game.dx2d.loadTexture(backgroundFile, backgroundTexture)) return false;
@@ -238,8 +243,8 @@ bool TileMap::prepare(Game& game, std::span<const EnemyPlacement> enemies,
   y = 0;
   vx = 0;
   vy = 0;
-  width = 640;
-  height = 480;
+  width = kViewWidth;
+  height = kViewHeight;
   refreshCells();
   for (const EnemyPlacement& e : enemies) game.placeEnemy(e.tileX, e.tileY, e.kind);
   if (!loadPictures(game, backgroundFile)) return false;
