@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zelvo_datagen: cannot create %s\n", data.c_str());
     return 1;
   }
-  const bool ok = writePictures(data) && writeSounds(data) && writeMusic(assets, data) &&
+  const bool ok = writePictures(assets, data) && writeSounds(data) && writeMusic(assets, data) &&
                   writeMaps(assets, data);
   return ok ? 0 : 1;
 }
