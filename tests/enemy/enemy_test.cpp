@@ -98,25 +98,69 @@ TEST_F(EnemyTest, DyingEnemiesScoreOnceAndNoLongerHurtOrGetHit) {
   EXPECT_FALSE(game().bctl.shots().of<4>()[0].spent);  // the second shot flies on
 }
 
-TEST_F(EnemyTest, AHitLeavesSixFramesBlackAndImmune) {
+// The player's swing and a shot land in the same frame: both count, then six frames pass in
+// black in which neither hurts.
+TEST_F(EnemyTest, AStrikeAndAShotInOneFrameBothCountThenSixFramesOfImmunity) {
   ECtl& ectl = game().ectl;
-  ectl.placeEnemy(4, 10, 12);
+  ectl.placeEnemy(4, 13, 12);
   Bruiser& bruiser = ectl.enemiesOf<Bruiser>()[0];
   bruiser.hp = 100;
+  Player& player = game().player;
+  player.hitBoxes.clear();
+  player.hitBoxes.add(HitBox::make(0, 0, 200, 200, HIT_ATTACK, 20));
+  player.hitBoxes.follow(playerAt(bruiser.x - 50, bruiser.y - 50));
+
   shootAt(game(), bruiser);
   enemyFrame();
-  EXPECT_EQ(bruiser.hp, 90);
+  EXPECT_EQ(bruiser.hp, 70);
   for (int frame = 0; frame < 6; ++frame) {
+    game().bctl.shots().of<4>().clear();
     shootAt(game(), bruiser);
     enemyFrame();
     EXPECT_EQ(bruiser.red + bruiser.green + bruiser.blue, 0) << frame;
-    game().bctl.shots().of<4>().clear();
   }
-  EXPECT_EQ(bruiser.hp, 90);
+  EXPECT_EQ(bruiser.hp, 70);
+  game().bctl.shots().of<4>().clear();
   shootAt(game(), bruiser);
   enemyFrame();
-  EXPECT_EQ(bruiser.hp, 80);
+  EXPECT_EQ(bruiser.hp, 40);
   EXPECT_EQ(bruiser.red, 255);
+}
+
+TEST_F(EnemyTest, DrawsThePictureOrTheExplosionAroundTheBox) {
+  struct Case {
+    bool mirrored;
+    bool dying;
+    int deathFrames;
+    float x, y, scaleX;
+    const char* file;
+    bool spentAfter;
+  };
+  const Case cases[] = {
+      {false, false, 0, 81, 170, 1, "pandaf.png", false},
+      {true, false, 0, 145, 170, -1, "pandaf.png", false},  // spans 100 to 145 mirrored
+      {true, true, 5, 57, 146, 1, "deth02.png", false},
+      {false, true, 6, 57, 146, 1, "deth01.png", false},
+      {false, true, 16, 57, 146, 1, "deth01.png", true},
+  };
+  for (const Case& c : cases) {
+    Hopper hopper(game(), 3, 6);
+    hopper.screenX = 100;
+    hopper.screenY = 200;
+    hopper.mirrored = c.mirrored;
+    hopper.dying = c.dying;
+    hopper.deathFrames = c.deathFrames;
+    game().dx2d.bigen();
+    hopper.drawEnemy(game());
+    game().dx2d.present();
+    ASSERT_EQ(testGame.video.draws.size(), 1u);
+    const SpriteDraw& draw = testGame.video.draws[0];
+    EXPECT_EQ(testGame.video.fileOf(draw.texture), c.file);
+    EXPECT_EQ(draw.x, c.x) << c.deathFrames;
+    EXPECT_EQ(draw.y, c.y) << c.deathFrames;
+    EXPECT_EQ(draw.scaleX, c.scaleX) << c.deathFrames;
+    EXPECT_EQ(hopper.spent, c.spentAfter) << c.deathFrames;
+  }
 }
 
 // The screen test: a box one half pixel past the right edge freezes everything, even the
