@@ -1,26 +1,93 @@
 #pragma once
+#include <array>
+
 #include "entity/hit_box.h"
-#include "entity/motion.h"
+#include "entity/sprite_entity.h"
+#include "media/dx2d.h"
+#include "media/key_state.h"
+#include "player/player_pictures.h"
 
 class Game;
 
-// The player's machine.
-class Player {
+enum AttackMode { ATTACK_NONE = 0, ATTACK_SWING = 1, ATTACK_SHOT = 2 };
+
+// The special attack needs a full charge; the charge never shows more.
+inline constexpr int kFullCharge = 15;
+
+// The player's machine: a sprite entity steered by the keys, which also moves the camera.
+class Player : public SpriteEntity {
  public:
-  explicit Player(Game& game) : game_(game) {}
+  explicit Player(Game& game);
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Loads the pictures in slot order; false at the first one missing.
   bool init();
-  void reset(int scene);
-  void update();
+  // Prepares the machine for scene n: falling from the top, full hit points.
+  void reset(int n);
+  // Turns this frame's key states into actions.
   void control();
+  // One frame of the machine's world logic.
+  void update();
+  // The gauges, the weapon icons and the machine.
   void draw();
   void release();
-  MotionRecord copyMotion() const { return motion_; }
+  // The enemies' test against the swing; each strike that lands adds to the charge.
   HitResult testBoxes(const HitBox& box);
 
   int hp = 0;
-  int moveMode = 0;
+  int scene = 0;
+  int attackMode = ATTACK_NONE;
+  bool meleeSelected = true;
+  KeyStates keys{};
+  bool holdViewX = false;
+  bool holdViewY = false;
+  std::array<TextureSlot, kPlayerPictureCount> pictures{};
+  FrameCycle walkCycle;
+  PageCounter actionTimer;
+  HitBox bodyBox;
+  HitBox swingBox;
+  bool stunned = false;
+  int chargeLevel = 0;
+  int iconAlpha = 0;
+  // A new swing box joins the set at the next follow: until it is placed it must not strike.
+  bool swingBoxPending = false;
 
  private:
+  // Projectile kinds of the machine's weapons.
+  static constexpr int kShotKind = 4;
+  static constexpr int kCutInKind = 5;
+  static constexpr int kFlashSweepKind = 6;
+  static constexpr int kOwnShotTag = 0;
+
+  bool held(int slot) const { return keys[slot] == KEY_HELD; }
+  bool pressed(int slot) const { return keys[slot] == KEY_PRESSED; }
+  bool released(int slot) const { return keys[slot] == KEY_RELEASED; }
+  void show(int slot) { picture = &pictures[slot]; }
+
+  void controlOnGround();
+  void controlInAir(bool fromDash);
+  void controlDashing();
+  void steerInAir(int airSpeed);
+  void startAttackOnPress();
+  void specialAttack();
+
+  void placeHitBoxes();
+  void reactToHits();
+  void checkDamage();
+  void takeHit(const HitResult& hit);
+  void knockback();
+  void startDying();
+  void deathStep();
+  void modeStep();
+  void attackStep();
+  void swingStep();
+  void shotStep();
+  void updateFacing();
+  void moveWithinMap();
+  void updateChargeLevel();
+  void fadeWeaponIcons();
+  void scrollView();
+
   Game& game_;
-  MotionRecord motion_;
 };
