@@ -1,19 +1,37 @@
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "datagen/datagen.h"
+#include "music/midi_file.h"
+#include "music/mml.h"
 
-bool writeMusic(const std::filesystem::path&, const std::filesystem::path& dataDir) {
-  // One held note per piece until the pieces are written.
-  const unsigned char midi[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                'M', 'T', 'r', 'k', 0, 0, 0, 12, 0, 0x90, 60, 80,
-                                0x83, 0x00, 0x80, 60, 0, 0, 0xFF, 0x2F, 0x00};
-  for (const char* name : {"stage1.mid", "stage2.mid", "stage3.mid", "boss1.mid", "boss2.mid",
-                           "boss3.mid", "title.mid", "end.mid"}) {
-    std::ofstream out(dataDir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(midi), sizeof midi);
-    if (!out) {
-      std::fprintf(stderr, "zelvo_datagen: cannot write %s\n", name);
+namespace {
+
+const char* const kPieces[] = {"title", "stage1", "stage2", "stage3",
+                               "boss1", "boss2",  "boss3",  "end"};
+
+}  // namespace
+
+// Compiles each piece's notation in assets/music into its MIDI file.
+bool writeMusic(const std::filesystem::path& assetsDir, const std::filesystem::path& dataDir) {
+  for (const char* piece : kPieces) {
+    const std::string sourceName = std::string(piece) + ".mml";
+    std::ifstream in(assetsDir / "music" / sourceName);
+    if (!in) {
+      std::fprintf(stderr, "zelvo_datagen: cannot read music/%s\n", sourceName.c_str());
+      return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const MmlResult result = compileMml(text.str(), sourceName);
+    if (!result.ok) {
+      std::fprintf(stderr, "zelvo_datagen: %s\n", result.error.c_str());
+      return false;
+    }
+    const std::string fileName = std::string(piece) + ".mid";
+    if (!writeMidiFile(dataDir / fileName, result.song)) {
+      std::fprintf(stderr, "zelvo_datagen: cannot write %s\n", fileName.c_str());
       return false;
     }
   }

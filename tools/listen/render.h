@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RenderRequest {
+  std::string file;       // a .mid piece or a .wav effect
+  double seconds = 0;     // how much to render, the piece looping; 0 renders until it ends
+  int plays = 1;          // passes of a piece when `seconds` is 0
+  std::string soundFont;  // empty: the soundfont the game uses
+};
+
+// What the game's mixer puts out: interleaved stereo 16-bit samples.
+struct Rendering {
+  static constexpr int kRate = 44100;
+  static constexpr int kChannels = 2;
+  std::vector<std::int16_t> samples;
+  double seconds() const { return samples.size() / double(kChannels * kRate); }
+};
+
+// Plays the file through the game's SDL2_mixer set-up (MIDI through FluidSynth) on the
+// disk audio driver, running faster than real time, and keeps what the mixer produced.
+bool renderSound(const RenderRequest& request, Rendering& out, std::string& error);
+
+struct Levels {
+  double peak = 0;   // of full scale, 0..1
+  double rms = 0;    // of full scale
+  long clipped = 0;  // samples at either end of the range
+};
+
+Levels measureLevels(const std::int16_t* samples, std::size_t count);
+double decibels(double fractionOfFullScale);
