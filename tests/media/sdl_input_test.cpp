@@ -1,0 +1,86 @@
+#include "media/sdl/sdl_input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A virtual joystick, the only one attached while it lives.
+struct VirtualPad : ::testing::Test {
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    if (SDL_NumJoysticks() != 0) GTEST_SKIP() << "a real joystick is attached";
+  }
+  void TearDown() override {
+    if (handle) SDL_JoystickClose(handle);
+    if (index >= 0) SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  void attach(int axes, int buttons) {
+    index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    handle = SDL_JoystickOpen(index);
+    ASSERT_NE(handle, nullptr) << SDL_GetError();
+  }
+  void detach() {
+    SDL_JoystickClose(handle);
+    handle = nullptr;
+    SDL_JoystickDetachVirtual(index);
+    index = -1;
+  }
+
+  int index = -1;
+  SDL_Joystick* handle = nullptr;
+};
+
+TEST_F(VirtualPad, ReadsScaledAxesAndTheButtonsItHas) {
+  attach(2, 4);
+  SdlInput input;
+  ASSERT_EQ(input.openController(), ControllerOpen::Ok);
+  struct Case {
+    Sint16 raw;
+    int scaled;
+  };
+  const Case cases[] = {{0, 0}, {32767, 1000}, {-32768, -1000}, {3276, 99}, {-3310, -101}};
+  for (const Case& c : cases) {
+    SDL_JoystickSetVirtualAxis(handle, 0, c.raw);
+    SDL_JoystickSetVirtualAxis(handle, 1, c.raw);
+    ASSERT_TRUE(input.pollController());
+    EXPECT_EQ(input.axisX(), c.scaled) << c.raw;
+    EXPECT_EQ(input.axisY(), c.scaled) << c.raw;
+  }
+
+  SDL_JoystickSetVirtualButton(handle, 3, SDL_PRESSED);
+  ASSERT_TRUE(input.pollController());
+  EXPECT_TRUE(input.buttonDown(3));
+  EXPECT_FALSE(input.buttonDown(0));
+  EXPECT_FALSE(input.buttonDown(4));
+  EXPECT_FALSE(input.buttonDown(-1));
+}
+
+TEST_F(VirtualPad, AnUnpluggedPadIsLostUntilOneIsAttachedAgain) {
+  attach(2, 4);
+  SdlInput input;
+  ASSERT_EQ(input.openController(), ControllerOpen::Ok);
+  detach();
+  EXPECT_FALSE(input.pollController());
+  EXPECT_FALSE(input.pollController());
+  attach(2, 4);
+  SDL_JoystickSetVirtualButton(handle, 1, SDL_PRESSED);
+  input.pollController();
+  EXPECT_TRUE(input.pollController());
+  EXPECT_TRUE(input.buttonDown(1));
+}
+
+TEST_F(VirtualPad, APadWithoutAStickIsRefused) {
+  attach(1, 4);
+  SdlInput input;
+  EXPECT_EQ(input.openController(), ControllerOpen::AxesRefused);
+}
+
+TEST_F(VirtualPad, NoPadMeansNoController) {
+  SdlInput input;
+  EXPECT_EQ(input.openController(), ControllerOpen::NoController);
+  EXPECT_FALSE(input.pollController());
+}
+
+}  // namespace
