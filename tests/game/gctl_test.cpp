@@ -397,3 +397,21 @@ TEST(GameFlow, ScenesWithoutAMapAnswerNoCollision) {
   EXPECT_EQ(answer.groundCell, 0);
   EXPECT_EQ(answer.side, SIDE_NONE);
 }
+
+// Running out of time kills the player; its death leads to the game over, except in the
+// last arena, where it leads to the ending.
+TEST(GameFlow, DeathLeadsToTheGameOverOrInTheLastArenaToTheEnding) {
+  const std::pair<int, int> cases[] = {{1, 9}, {5, 9}, {8, 4}};
+  for (const auto& [from, to] : cases) {
+    SCOPED_TRACE(from);
+    Flow t;
+    ASSERT_TRUE(t.startIn(from));
+    t.frames(2);
+    ASSERT_FALSE(t.gctl().eyeCatchActive());
+    t.gctl().startTick = t.clock.ticks() - 300000;
+    for (int i = 0; i < 300 && !t.gctl().eyeCatchActive(); ++i) t.frames(1);
+    EXPECT_EQ(t.gctl().nextScene, to);
+    t.frames(24);
+    EXPECT_EQ(t.gctl().scene, to);
+  }
+}
