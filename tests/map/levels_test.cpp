@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/integer_reader.h"
+#include "enemy/enemy_settings.h"
+#include "fakes.h"
+#include "map/scene_maps.h"
+#include "map/stage_layouts.h"
+
+// The shipped levels, read from their sources, must be playable.
+namespace {
+
+const std::filesystem::path kLevels = std::filesystem::path(ZELVO_FIXTURES) / "../../assets/maps";
+constexpr int kJumpRows = 3;  // a full jump clears three cells and a bit
+
+using Cell = std::pair<int, int>;
+
+bool isFree(const TileMap& map, int c, int r) {
+  return c >= 0 && c < map.shape().columns && r < map.shape().rows && map.cellAt(c, r) == 0;
+}
+
+// Where a straight fall from (c, r) comes to rest, if it does inside the map.
+std::optional<Cell> landing(const TileMap& map, int c, int r) {
+  if (!isFree(map, c, r)) return std::nullopt;
+  for (; r < map.shape().rows; ++r) {
+    if (map.cellAt(c, r + 1) != 0) return Cell{c, r};
+  }
+  return std::nullopt;
+}
+
+// Standing places one walk or jump away: rise straight up to three cells, step one cell
+// sideways (two at the top of a full jump, to land no higher), then drop.
+std::vector<Cell> moves(const TileMap& map, Cell from) {
+  const auto [c, r] = from;
+  std::vector<Cell> out;
+  for (int rise = 0; rise <= kJumpRows; ++rise) {
+    if (rise > 0 && !isFree(map, c, r - rise)) break;
+    const int top = r - rise;
+    for (int dx : {-2, -1, 1, 2}) {
+      if (std::abs(dx) == 2 && rise < kJumpRows) continue;
+      const int step = dx > 0 ? 1 : -1;
+      bool open = true;
+      for (int k = 1; k <= std::abs(dx); ++k) open = open && isFree(map, c + step * k, top);
+      if (!open) continue;
+      const std::optional<Cell> end = landing(map, c + dx, top);
+      if (end && (std::abs(dx) < 2 || end->second >= r)) out.push_back(*end);
+    }
+  }
+  return out;
+}
+
+std::set<Cell> reachableFromStart(const TileMap& map) {
+  std::set<Cell> seen;
+  std::vector<Cell> todo;
+  if (const auto first = landing(map, 5, 0)) {
+    seen.insert(*first);
+    todo.push_back(*first);
+  }
+  while (!todo.empty()) {
+    const Cell here = todo.back();
+    todo.pop_back();
+    for (const Cell& next : moves(map, here)) {
+      if (seen.insert(next).second) todo.push_back(next);
+    }
+  }
+  return seen;
+}
+
+// The cells an enemy's box covers where it is placed.
+std::vector<Cell> coveredCells(int tileX, int tileY, int kind) {
+  const EnemySettings& s = enemySettings(kind);
+  std::vector<Cell> cells;
+  for (int c = tileX; c <= (tileX * 32 + s.width - 1) / 32; ++c) {
+    for (int r = tileY; r <= (tileY * 32 + s.height - 1) / 32; ++r) cells.push_back({c, r});
+  }
+  return cells;
+}
+
+// A walking enemy starts in free cells and has ground somewhere below its box.
+void expectStandsAboveGround(const TileMap& map, int tileX, int tileY, int kind) {
+  const std::vector<Cell> cells = coveredCells(tileX, tileY, kind);
+  int bottom = 0;
+  for (const auto& [c, r] : cells) {
+    EXPECT_TRUE(isFree(map, c, r))
+        << "kind " << kind << " at (" << tileX << ", " << tileY << ") starts in a wall";
+    bottom = std::max(bottom, r);
+  }
+  bool ground = false;
+  for (const auto& [c, r] : cells) {
+    for (int below = bottom + 1; below < map.shape().rows; ++below) {
+      ground = ground || map.cellAt(c, below) != 0;
+    }
+  }
+  EXPECT_TRUE(ground) << "kind " << kind << " at (" << tileX << ", " << tileY
+                      << ") has nothing below";
+}
+
+struct LevelTest : ::testing::Test {
+  LevelTest() { std::filesystem::current_path(kLevels); }
+  TestGame t;  // restores the working folder when done
+  Game& game = *t.game;
+};
+
+TEST_F(LevelTest, EveryBlockHoldsThreeHundredWallOrSpaceCells) {
+  std::set<std::string> files = {"boss1.txt", "Boss2.txt", "Boss3.txt", "Boss4.txt"};
+  for (auto list : {titleFiles(), stage1Files(), stage2Files(), stage3Files()}) {
+    for (const BlockFile& block : list) files.insert(block.file);
+  }
+  EXPECT_EQ(files.size(), 61u);
+  for (const std::string& file : files) {
+    std::ifstream in(file);
+    ASSERT_TRUE(in.good()) << file;
+    const std::vector<int> cells = readIntegers(in, 301);
+    EXPECT_EQ(cells.size(), 300u) << file;
+    for (int code : cells) ASSERT_TRUE(code == 0 || code == 1) << file;
+  }
+}
+
+TEST_F(LevelTest, EveryStageCanBeWalkedFromTheStartToItsGate) {
+  Ma1 stage1;
+  Ma2 stage2;
+  Ma3 stage3;
+  struct Case {
+    TileMap& map;
+    bool loaded;
+    std::span<const EnemyPlacement> enemies;
+    int gateX, gateY;
+  } cases[] = {
+      {stage1, stage1.intiClass(game), stage1Enemies(), 145, 26},
+      {stage2, stage2.intiClass(game), stage2Enemies(), 137, 9},
+      {stage3, stage3.intiClass(game), stage3Enemies(), 295, 17},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.loaded);
+    for (const EnemyPlacement& e : c.enemies) {
+      // Flyers hide in the rock or pass through it; one of stage 2's turrets starts below
+      // the map and never shows.
+      if (enemySettings(e.kind).moveMode != MODE_FALLING) continue;
+      if (e.tileY >= c.map.shape().rows) continue;
+      expectStandsAboveGround(c.map, e.tileX, e.tileY, e.kind);
+    }
+    expectStandsAboveGround(c.map, c.gateX, c.gateY, 1);
+
+    // The gate falls onto the ground; the player must get next to it.
+    int gateRow = c.gateY + 1;
+    while (c.map.cellAt(c.gateX, gateRow + 1) == 0 && c.map.cellAt(c.gateX + 1, gateRow + 1) == 0) {
+      ++gateRow;
+    }
+    const std::set<Cell> reached = reachableFromStart(c.map);
+    bool near = false;
+    for (int col = c.gateX - 2; col <= c.gateX + 3; ++col)
+      near = near || reached.count({col, gateRow});
+    EXPECT_TRUE(near) << "gate at (" << c.gateX << ", " << c.gateY << ")";
+  }
+}
+
+TEST_F(LevelTest, TitleAndArenasHoldTheirTargetsAndThePlayer) {
+  Ma0 title;
+  MaB1 arena1;
+  MaB2 arena2;
+  MaB3 arena3;
+  MaB4 arena4;
+  struct Case {
+    TileMap& map;
+    bool loaded;
+    int tileX, tileY, kind;
+  } cases[] = {
+      {title, title.intiClass(game), 3, 0, 13},    {arena1, arena1.initClass(game), 8, 4, 18},
+      {arena2, arena2.initClass(game), 16, 8, 21}, {arena3, arena3.initClass(game), 16, 5, 19},
+      {arena4, arena4.initClass(game), 10, 0, 22},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.loaded);
+    expectStandsAboveGround(c.map, c.tileX, c.tileY, c.kind);
+    EXPECT_TRUE(landing(c.map, 5, 0).has_value()) << "the player falls onto a floor";
+    EXPECT_GT(reachableFromStart(c.map).size(), 10u);
+  }
+}
+
+}  // namespace

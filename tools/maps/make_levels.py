@@ -1,0 +1,498 @@
+#!/usr/bin/env python3
+"""Builds the level texts in assets/maps from the layouts below.
+
+Each stage is drawn on its whole grid and cut into 20 x 15 screen blocks; a block file that
+several blocks share (sky, solid ground, the stage-3 shaft) is written once. Before writing,
+every stage is checked: the walking enemies start in free cells above solid ground, and the
+player can get from the start cell (5, 0) to the stage's gate with plain walks and jumps.
+
+Run it from anywhere: python3 tools/maps/make_levels.py [--show]
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+OUT = os.path.join(ROOT, 'assets', 'maps')
+
+BW, BH = 20, 15          # cells of a screen block
+JUMP = 3                 # rows a full jump clears
+FALLING_KINDS = {1, 3, 7, 8, 9, 10, 11, 12, 13}   # start in the falling mode
+SIZES = {1: (52, 44), 3: (27, 35), 4: (32, 32), 5: (32, 32), 6: (43, 43), 7: (32, 32),
+         8: (27, 27), 9: (26, 30), 10: (23, 32), 11: (26, 30), 12: (23, 32), 13: (52, 44)}
+
+
+class Grid:
+    def __init__(self, cols, rows, fill=0):
+        self.cols, self.rows = cols, rows
+        self.cells = [[fill] * cols for _ in range(rows)]
+
+    def get(self, c, r):
+        if 0 <= c < self.cols and 0 <= r < self.rows:
+            return self.cells[r][c]
+        return 0
+
+    def rect(self, c0, r0, c1, r1, value):
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                if 0 <= c < self.cols and 0 <= r < self.rows:
+                    self.cells[r][c] = value
+
+    def block(self, bx, by):
+        return [row[bx * BW:(bx + 1) * BW] for row in self.cells[by * BH:(by + 1) * BH]]
+
+    def paste(self, bx, by, block):
+        for i in range(BH):
+            for j in range(BW):
+                self.cells[by * BH + i][bx * BW + j] = block[i][j]
+
+
+def block_text(block):
+    return ''.join(' '.join(str(v) for v in row) + '\n' for row in block)
+
+
+def enemy_table(name):
+    """Reads a stage's enemy layout from the game's own table, so both stay one list."""
+    src = open(os.path.join(ROOT, 'src', 'map', 'stage_layouts.cpp')).read()
+    start = src.index(name)
+    body = src[start:src.index('};', start)]
+    return [tuple(map(int, t)) for t in re.findall(r'\{(\d+), (\d+), (\d+)\}', body)]
+
+
+# ----------------------------------------------------------------------------------------
+# Checks
+
+
+def enemy_cells(tx, ty, kind):
+    w, h = SIZES[kind]
+    return [(c, r) for c in range(tx, (tx * 32 + w - 1) // 32 + 1)
+            for r in range(ty, (ty * 32 + h - 1) // 32 + 1)]
+
+
+def check_enemies(name, grid, enemies):
+    problems = []
+    for tx, ty, kind in enemies:
+        if kind not in FALLING_KINDS or ty >= grid.rows:
+            continue
+        cells = enemy_cells(tx, ty, kind)
+        if any(grid.get(c, r) for c, r in cells):
+            problems.append('%s: enemy %s starts inside a wall' % (name, (tx, ty, kind)))
+            continue
+        bottom = max(r for _, r in cells)
+        columns = sorted({c for c, _ in cells})
+        if not any(grid.get(c, r) for c in columns for r in range(bottom + 1, grid.rows)):
+            problems.append('%s: enemy %s has no ground below' % (name, (tx, ty, kind)))
+    return problems
+
+
+def landing(grid, c, r):
+    """Where a straight fall from (c, r) ends, or None when it leaves the map."""
+    if not (0 <= c < grid.cols) or grid.get(c, r):
+        return None
+    while r < grid.rows:
+        if grid.get(c, r + 1):
+            return (c, r)
+        r += 1
+    return None
+
+
+def free(grid, c, r):
+    return 0 <= c < grid.cols and r < grid.rows and grid.get(c, r) == 0
+
+
+def moves(grid, c, r):
+    """Standing places one walk or jump away from standing at (c, r)."""
+    out = set()
+    for h in range(0, JUMP + 1):
+        if not all(free(grid, c, r - k) for k in range(1, h + 1)):
+            break
+        top = r - h
+        for dx in (-2, -1, 0, 1, 2):
+            if dx == 0 and h == 0:
+                continue
+            if abs(dx) == 2 and h < JUMP:
+                continue
+            step = 1 if dx > 0 else -1
+            if not all(free(grid, c + step * k, top) for k in range(1, abs(dx) + 1)):
+                continue
+            end = landing(grid, c + dx, top)
+            if end is None:
+                continue
+            if abs(dx) == 2 and end[1] < r:
+                continue
+            out.add(end)
+    return out
+
+
+def reachable(grid, start):
+    first = landing(grid, start[0], start[1])
+    seen = {first} if first else set()
+    todo = list(seen)
+    while todo:
+        here = todo.pop()
+        for nxt in moves(grid, *here):
+            if nxt not in seen:
+                seen.add(nxt)
+                todo.append(nxt)
+    return seen
+
+
+def check_goal(name, grid, gate):
+    tx, ty = gate
+    land = None
+    for r in range(ty, grid.rows):
+        if grid.get(tx, r + 2) or grid.get(tx + 1, r + 2):
+            land = r + 1
+            break
+    if land is None:
+        return ['%s: the gate has no ground' % name], set()
+    seen = reachable(grid, (5, 0))
+    near = [(c, land) for c in range(tx - 2, tx + 4)]
+    if not any(p in seen for p in near):
+        return ['%s: the gate at %s cannot be reached' % (name, gate)], seen
+    return [], seen
+
+
+def show(grid, seen=()):
+    for r in range(grid.rows):
+        line = ''
+        for c in range(grid.cols):
+            v = grid.get(c, r)
+            line += '#' if v == 1 else ('+' if v else ('o' if (c, r) in seen else '.'))
+        print('%3d %s' % (r, line))
+
+
+# ----------------------------------------------------------------------------------------
+# Shared blocks
+
+
+def solid_ground():
+    """Rock that fills the caves' surroundings, with a few sealed hollows."""
+    g = Grid(BW, BH, 1)
+    for c, r in ((10, 11), (14, 10), (12, 12), (7, 1), (11, 11), (15, 10)):
+        g.rect(c, r, c, r, 0)
+    return g.block(0, 0)
+
+
+def sky():
+    return Grid(BW, BH, 0).block(0, 0)
+
+
+def shaft():
+    """The stage-3 drop: an open chute with a ledge on each side."""
+    g = Grid(BW, BH, 1)
+    g.rect(3, 0, 8, 14, 0)
+    g.rect(3, 6, 3, 6, 1)
+    g.rect(8, 11, 8, 11, 1)
+    return g.block(0, 0)
+
+
+# ----------------------------------------------------------------------------------------
+# Cave blocks: a room with a one-cell border, doors to its path neighbours, and platforms
+# that climb to a door in its ceiling.
+
+SIDE_DOOR = (10, 13)    # rows of a door in a side wall; the floor is row 14
+
+
+def room(grid, bx, by, left=False, right=False, top=None, bottom=None, climb=None,
+         door=SIDE_DOOR):
+    x0, y0 = bx * BW, by * BH
+    grid.rect(x0, y0, x0 + BW - 1, y0 + BH - 1, 1)
+    grid.rect(x0 + 1, y0 + 1, x0 + BW - 2, y0 + BH - 2, 0)
+    if left:
+        grid.rect(x0, y0 + door[0], x0, y0 + door[1], 0)
+    if right:
+        grid.rect(x0 + BW - 1, y0 + door[0], x0 + BW - 1, y0 + door[1], 0)
+    if top:
+        grid.rect(x0 + top[0], y0, x0 + top[1], y0, 0)
+    if bottom:
+        grid.rect(x0 + bottom[0], y0 + BH - 1, x0 + bottom[1], y0 + BH - 1, 0)
+    if climb:
+        a, direction = climb
+        if direction > 0:
+            sides, overs = (a - 5, a - 1), (a, a + 4)
+        else:
+            sides, overs = (a + 1, a + 5), (a - 4, a)
+        for row in (11, 5):
+            grid.rect(x0 + max(1, sides[0]), y0 + row, x0 + min(18, sides[1]), y0 + row, 1)
+        for row in (8, 2):
+            grid.rect(x0 + max(1, overs[0]), y0 + row, x0 + min(18, overs[1]), y0 + row, 1)
+
+
+def climb_door(a, direction):
+    """The ceiling door that a climb from floor column a leads to."""
+    return (a + 1, a + 4) if direction > 0 else (a - 4, a - 1)
+
+
+def local(grid, bx, by, cells, value):
+    for c, r in cells:
+        grid.rect(bx * BW + c, by * BH + r, bx * BW + c, by * BH + r, value)
+
+
+def local_rect(grid, bx, by, c0, r0, c1, r1, value):
+    grid.rect(bx * BW + c0, by * BH + r0, bx * BW + c1, by * BH + r1, value)
+
+
+# ----------------------------------------------------------------------------------------
+# Title and arenas (one block each)
+
+
+def title():
+    g = Grid(BW, BH)
+    g.rect(0, 14, 19, 14, 1)
+    g.rect(0, 8, 0, 13, 1)
+    g.rect(19, 8, 19, 13, 1)
+    g.rect(2, 10, 6, 10, 1)
+    g.rect(13, 11, 17, 11, 1)
+    return g
+
+
+def arena(platforms):
+    g = Grid(BW, BH)
+    g.rect(0, 13, 19, 14, 1)
+    g.rect(0, 0, 0, 12, 1)
+    g.rect(19, 0, 19, 12, 1)
+    for c0, r, c1 in platforms:
+        g.rect(c0, r, c1, r, 1)
+    return g
+
+
+def arenas():
+    # The first boss is 8 cells tall: nothing may stand in its way between floor and walls.
+    boss1 = arena([])
+    boss2 = arena([(4, 10, 7), (12, 10, 15)])
+    boss2.rect(1, 13, 18, 13, 0)  # its floor is one row lower: the boss never sinks past it
+    boss3 = arena([(3, 10, 6), (9, 7, 11), (13, 10, 14)])
+    boss4 = arena([(3, 10, 6), (13, 10, 16), (7, 7, 8)])
+    return {'boss1.txt': boss1, 'Boss2.txt': boss2, 'Boss3.txt': boss3, 'Boss4.txt': boss4}
+
+
+# ----------------------------------------------------------------------------------------
+# Stage 1: eight blocks of rolling ground under open sky.
+
+
+def stage1():
+    g = Grid(160, 30)
+    ground = [  # (first column, last column, top row of the ground)
+        (0, 17, 27), (18, 19, 25), (20, 25, 28), (26, 29, 26), (30, 45, 27),
+        (47, 50, 27), (51, 58, 26), (59, 62, 27), (63, 68, 26), (69, 74, 27),
+        (76, 99, 27), (100, 104, 27), (105, 112, 25), (113, 119, 27), (121, 134, 27),
+        (135, 140, 26), (141, 159, 28),
+    ]
+    for c0, c1, top in ground:
+        g.rect(c0, top, c1, 29, 1)
+    platforms = [  # (first column, row, last column)
+        (27, 19, 31), (83, 23, 85), (95, 23, 97), (36, 24, 38), (40, 21, 42),
+        (60, 23, 61), (122, 24, 124), (126, 21, 128), (150, 25, 152),
+    ]
+    for c0, r, c1 in platforms:
+        g.rect(c0, r, c1, r, 1)
+    g.rect(159, 20, 159, 27, 1)
+    return g
+
+
+# ----------------------------------------------------------------------------------------
+# Stage 2: down a deep shaft, along the bottom, and back up to the top right.
+
+
+def stage2():
+    g = Grid(140, 75, 1)
+    for bx in range(7):
+        for by in range(5):
+            g.paste(bx, by, solid_ground())
+    # 2-01: the landing room; its right corner dips to the rock below.
+    room(g, 0, 0, right=True)
+    local_rect(g, 0, 0, 3, 0, 7, 0, 0)
+    local_rect(g, 0, 0, 16, 14, 18, 14, 0)
+    local_rect(g, 0, 0, 9, 11, 12, 11, 1)
+    # 2-02: a hall that drops into the shaft.
+    room(g, 1, 0, left=True, bottom=(1, 18))
+    local_rect(g, 1, 0, 1, 14, 5, 14, 1)
+    local_rect(g, 1, 0, 14, 14, 18, 14, 1)
+    # 2-03 to 2-06: one wide shaft with a ladder of ledges and a staircase near its foot.
+    for by in (1, 2, 3, 4):
+        room(g, 1, by, top=(1, 18), bottom=(1, 18) if by < 4 else None,
+             right=(by == 4))
+    for i in range(6):
+        g.rect(29, 29 + 3 * i, 31, 29 + 3 * i, 1)
+    g.rect(26, 35, 28, 35, 1)
+    g.rect(22, 25, 24, 25, 1)
+    g.rect(35, 39, 37, 39, 1)
+    for i in range(6):
+        g.rect(31 + i, 50 + i, 31 + i, 50 + i, 1)
+    g.rect(29, 62, 30, 62, 1)
+    g.rect(28, 63, 28, 63, 1)
+    g.rect(34, 67, 37, 67, 1)
+    # 2-07, 2-08: the bottom corridor.
+    room(g, 2, 4, left=True, right=True)
+    local_rect(g, 2, 4, 10, 13, 12, 13, 1)
+    local_rect(g, 2, 4, 13, 12, 18, 12, 1)
+    room(g, 3, 4, left=True, right=True)
+    local_rect(g, 3, 4, 6, 13, 8, 13, 1)
+    local_rect(g, 3, 4, 12, 12, 14, 12, 1)
+    # 2-09: climb from the corridor to 2-10.
+    room(g, 4, 4, left=True, top=climb_door(7, 1), climb=(7, 1))
+    local(g, 4, 4, [(15, 2), (17, 5)], 1)
+    # 2-10: out of the floor door and to the left.
+    room(g, 4, 3, left=True, bottom=climb_door(7, 1))
+    # 2-11: climb to 2-12.
+    room(g, 3, 3, right=True, top=climb_door(7, 1), climb=(7, 1))
+    # 2-12, 2-13: along to the right; the hopper's notch rests on 2-10's ceiling.
+    room(g, 3, 2, right=True, bottom=climb_door(7, 1))
+    room(g, 4, 2, left=True, right=True)
+    local(g, 4, 2, [(7, 14)], 0)
+    # 2-14 to 2-16: the last climb.
+    room(g, 5, 2, left=True, top=climb_door(11, 1), climb=(11, 1))
+    room(g, 5, 1, top=climb_door(11, 1), bottom=climb_door(11, 1), climb=(11, 1))
+    local(g, 5, 1, [(7, 1), (8, 1), (7, 3), (8, 3)], 1)
+    local(g, 5, 1, [(7, 0), (8, 0)], 0)
+    room(g, 5, 0, right=True, bottom=climb_door(11, 1))
+    # 2-17: the gate's hall.
+    room(g, 6, 0, left=True)
+    local_rect(g, 6, 0, 4, 12, 6, 12, 1)
+    return g
+
+
+STAGE2_BLOCKS = {
+    '2-01.txt': (0, 0), '2-02.txt': (1, 0), '2-03.txt': (1, 1), '2-04.txt': (1, 2),
+    '2-05.txt': (1, 3), '2-06.txt': (1, 4), '2-07.txt': (2, 4), '2-08.txt': (3, 4),
+    '2-09.txt': (4, 4), '2-10.txt': (4, 3), '2-11.txt': (3, 3), '2-12.txt': (3, 2),
+    '2-13.txt': (4, 2), '2-14.txt': (5, 2), '2-15.txt': (5, 1), '2-16.txt': (5, 0),
+    '2-17.txt': (6, 0),
+}
+
+
+# ----------------------------------------------------------------------------------------
+# Stage 3: a long drop, a run along the bottom, and a climb to the top right.
+
+
+def stage3():
+    g = Grid(300, 165, 1)
+    for bx in range(15):
+        for by in range(11):
+            g.paste(bx, by, solid_ground())
+    for by in range(10):
+        g.paste(0, by, shaft())
+    # 3-01 to 3-05 along the bottom.
+    room(g, 0, 10, right=True, top=(3, 8))
+    local_rect(g, 0, 10, 5, 9, 10, 9, 1)
+    room(g, 1, 10, left=True, right=True)
+    local_rect(g, 1, 10, 4, 12, 7, 12, 1)
+    local_rect(g, 1, 10, 12, 9, 18, 9, 1)
+    room(g, 2, 10, left=True, right=True)
+    local_rect(g, 2, 10, 6, 13, 7, 13, 1)
+    local_rect(g, 2, 10, 8, 12, 9, 13, 1)
+    local_rect(g, 2, 10, 13, 11, 15, 11, 1)
+    room(g, 3, 10, left=True, right=True)
+    local_rect(g, 3, 10, 2, 11, 5, 11, 1)
+    room(g, 4, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
+    # 3-06 to 3-08: over the hump and down again.
+    room(g, 4, 9, right=True, bottom=climb_door(7, 1))
+    room(g, 5, 9, left=True, bottom=(8, 11))
+    local(g, 5, 9, [(16, 8), (16, 11)], 1)
+    room(g, 5, 10, top=(8, 11), right=True)
+    # 3-09 to 3-11, then up the stairs of 3-12.
+    room(g, 6, 10, left=True, right=True)
+    local_rect(g, 6, 10, 6, 12, 9, 12, 1)
+    room(g, 7, 10, left=True, right=True)
+    local(g, 7, 10, [(5, 13), (10, 12), (10, 13), (16, 11), (16, 12), (16, 13)], 1)
+    room(g, 8, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
+    room(g, 8, 9, top=(3, 6), bottom=climb_door(7, 1))
+    local(g, 8, 9, [(6, 12), (5, 10), (4, 8), (3, 6), (2, 4)], 1)
+    local_rect(g, 8, 9, 3, 2, 6, 2, 1)
+    # 3-13 to 3-18: across, and up three rooms.
+    room(g, 8, 8, right=True, bottom=(3, 6))
+    room(g, 9, 8, left=True, top=climb_door(7, 1), climb=(7, 1))
+    room(g, 9, 7, top=climb_door(7, 1), bottom=climb_door(7, 1), climb=(7, 1))
+    room(g, 9, 6, top=climb_door(7, 1), bottom=climb_door(7, 1), climb=(7, 1))
+    room(g, 9, 5, right=True, bottom=climb_door(7, 1))
+    room(g, 10, 5, left=True, top=climb_door(11, 1), climb=(11, 1))
+    # 3-19 and 3-20: one tall gallery of shelves; 3-21 climbs beside it.
+    room(g, 10, 4, right=True, top=(1, 9), bottom=climb_door(11, 1))
+    for r in (1, 3, 5, 7, 9, 11):
+        local(g, 10, 4, [(3, r), (4, r), (8, r), (9, r)], 1)
+    room(g, 10, 3, right=True, bottom=(1, 9))
+    for r in (4, 6, 8, 10, 12, 14):
+        local(g, 10, 3, [(3, r), (4, r), (8, r), (9, r)], 1)
+    room(g, 11, 4, left=True, top=climb_door(5, 1), climb=(5, 1))
+    room(g, 11, 3, left=True, bottom=climb_door(5, 1), top=climb_door(12, -1),
+         climb=(12, -1))
+    room(g, 11, 2, bottom=climb_door(12, -1), top=climb_door(12, -1), climb=(12, -1))
+    local(g, 11, 2, [(7, 14), (13, 14)], 0)
+    # 3-24 to 3-27: a step up to the high road, and along it to the gate.
+    high_road = (7, 10)
+    room(g, 11, 1, right=True, bottom=climb_door(12, -1), door=high_road)
+    local_rect(g, 11, 1, 15, 11, 18, 13, 1)
+    for bx in (12, 13, 14):
+        room(g, bx, 1, left=True, right=bx < 14, door=high_road)
+        local_rect(g, bx, 1, 1, 11, 18, 13, 1)
+    local_rect(g, 12, 1, 8, 7, 9, 7, 1)
+    local_rect(g, 13, 1, 13, 7, 15, 7, 1)
+    return g
+
+
+STAGE3_NUMBERED = {
+    1: (0, 10), 2: (1, 10), 3: (2, 10), 4: (3, 10), 5: (4, 10), 6: (4, 9), 7: (5, 9),
+    8: (5, 10), 9: (6, 10), 10: (7, 10), 11: (8, 10), 12: (8, 9), 13: (8, 8), 14: (9, 8),
+    15: (9, 7), 16: (9, 6), 17: (9, 5), 18: (10, 5), 19: (10, 4), 20: (10, 3), 21: (11, 4),
+    22: (11, 3), 23: (11, 2), 24: (11, 1), 25: (12, 1), 26: (13, 1), 27: (14, 1),
+}
+
+
+# ----------------------------------------------------------------------------------------
+
+
+def main():
+    showing = '--show' in sys.argv
+    files = {}
+    problems = []
+
+    files['s1.txt'] = title().block(0, 0)
+    for name, g in arenas().items():
+        files[name] = g.block(0, 0)
+    files['sora.txt'] = sky()
+    files['jimen.txt'] = solid_ground()
+    files['3.txt'] = shaft()
+
+    g1 = stage1()
+    for bx in range(8):
+        files['1-%d.txt' % (bx + 1)] = g1.block(bx, 1)
+        if any(any(row) for row in g1.block(bx, 0)):
+            problems.append('stage 1: the sky blocks must stay empty')
+    g2 = stage2()
+    for name, (bx, by) in STAGE2_BLOCKS.items():
+        files[name] = g2.block(bx, by)
+    files['2-18.txt'] = solid_ground()
+    g3 = stage3()
+    for n, (bx, by) in STAGE3_NUMBERED.items():
+        files['3-%02d.txt' % n] = g3.block(bx, by)
+
+    for name, g, table, gate in (('stage 1', g1, 'kStage1Enemies', (145, 26)),
+                                 ('stage 2', g2, 'kStage2Enemies', (137, 9)),
+                                 ('stage 3', g3, 'kStage3Enemies', (295, 17))):
+        problems += check_enemies(name, g, enemy_table(table))
+        found, seen = check_goal(name, g, gate)
+        problems += found
+        if showing:
+            print(name)
+            show(g, seen)
+    if showing:
+        for name in ('s1.txt', 'boss1.txt', 'Boss2.txt', 'Boss3.txt', 'Boss4.txt'):
+            print(name)
+            block = Grid(BW, BH)
+            block.cells = files[name]
+            show(block)
+
+    for p in problems:
+        print(p)
+    if problems:
+        sys.exit(1)
+    for name, block in sorted(files.items()):
+        with open(os.path.join(OUT, name), 'w') as out:
+            out.write(block_text(block))
+    print('wrote %d map files' % len(files))
+
+
+if __name__ == '__main__':
+    main()
