@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -109,6 +110,27 @@ TEST(SdlAudio, EffectsAndMusicReachTheOutput) {
     audio.playMusic(piece);
   });
   EXPECT_GT(music, 200) << "title.mid";
+}
+
+TEST(SdlAudio, SoundFontsNamedInTheEnvironmentWin) {
+  AudioDriver driver("dummy");
+  setenv("SDL_SOUNDFONTS", "/nowhere/missing.sf2", 1);
+  testing::internal::CaptureStderr();
+  SdlAudio named;
+  const bool opened = named.openDevice();
+  const std::string complaint = testing::internal::GetCapturedStderr();
+  const std::string chosen = Mix_GetSoundFonts() ? Mix_GetSoundFonts() : "";
+  named.closeDevice();
+  unsetenv("SDL_SOUNDFONTS");
+  EXPECT_TRUE(opened) << "a missing soundfont costs the music only";
+  EXPECT_EQ(chosen, "/nowhere/missing.sf2");
+  EXPECT_NE(complaint.find("/nowhere/missing.sf2"), std::string::npos) << complaint;
+  EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+
+  SdlAudio standard;
+  ASSERT_TRUE(standard.openDevice());
+  EXPECT_STREQ(Mix_GetSoundFonts(), "/usr/share/sounds/sf2/default-GM.sf2");
+  standard.closeDevice();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The General MIDI soundfont the setup installs; SDL_SOUNDFONTS names another.
+// The General MIDI soundfont the setup installs.
 const char* const kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
 int SDLCALL readable(const char* path, void*) {
@@ -17,13 +17,20 @@ int SDLCALL readable(const char* path, void*) {
   return 1;
 }
 
+// SDL_SOUNDFONTS wins; else the soundfont the setup installs; else the mixer's own default.
 void chooseSoundFont() {
-  const char* chosen = SDL_getenv("SDL_SOUNDFONTS");
-  if ((!chosen || !*chosen) && readable(kSoundFont, nullptr)) Mix_SetSoundFonts(kSoundFont);
+  const char* named = SDL_getenv("SDL_SOUNDFONTS");
+  if (named && *named) {
+    Mix_SetSoundFonts(nullptr);
+  } else if (readable(kSoundFont, nullptr)) {
+    Mix_SetSoundFonts(kSoundFont);
+  }
   if (!Mix_EachSoundFont(readable, nullptr)) {
+    const char* looked = Mix_GetSoundFonts();
     std::fprintf(stderr,
-                 "zelvo: no MIDI soundfont found (install timgm6mb-soundfont or set "
-                 "SDL_SOUNDFONTS); playing without music\n");
+                 "zelvo: no MIDI soundfont at %s (install timgm6mb-soundfont or set "
+                 "SDL_SOUNDFONTS); playing without music\n",
+                 looked ? looked : kSoundFont);
   }
 }
 
