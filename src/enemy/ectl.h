@@ -3,7 +3,9 @@
 #include <tuple>
 #include <vector>
 
+#include "enemy/bosses.h"
 #include "enemy/enemy_settings.h"
+#include "enemy/minions.h"
 #include "enemy/ordinary_kinds.h"
 #include "entity/hit_box.h"
 #include "media/dx2d.h"
@@ -17,9 +19,10 @@ using EnemyArrays =
     std::tuple<std::vector<Drifter>, std::vector<Hopper>, std::vector<Popper>, std::vector<Chaser>,
                std::vector<Waver>, std::vector<Mimic>, std::vector<Hound>, std::vector<Turret>,
                std::vector<Walker>, std::vector<Gunner>, std::vector<Bruiser>,
-               std::vector<StartSign>, std::vector<BossGate>
-               // kinds 14 to 22 follow here, in kind order
-               >;
+               std::vector<StartSign>, std::vector<BossGate>, std::vector<KittenHopper>,
+               std::vector<KittenWalker>, std::vector<KittenGunner>, std::vector<KittenMimic>,
+               std::vector<Boss1>, std::vector<Boss3>, std::vector<MaidenMinion>,
+               std::vector<Boss2>, std::vector<Boss4>>;
 
 // The enemy controller: every enemy of the scene, and the enemies' pictures.
 class ECtl {
