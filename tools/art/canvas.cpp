@@ -79,6 +79,21 @@ void Canvas::ring(double cx, double cy, double r, double thickness, std::uint32_
   }
 }
 
+void Canvas::arc(double cx, double cy, double r, double thickness, double fromDegrees,
+                 double toDegrees, std::uint32_t colour) {
+  const int reach = static_cast<int>(std::ceil(r + thickness));
+  for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y) {
+    for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      const double d = std::hypot(dx, dy);
+      if (d > r || d <= r - thickness) continue;
+      double angle = std::atan2(dy, dx) * 180.0 / M_PI;
+      while (angle < fromDegrees) angle += 360;
+      if (angle <= toDegrees) put(x, y, colour);
+    }
+  }
+}
+
 void Canvas::fillPolygon(const std::vector<Point>& corners, std::uint32_t colour) {
   if (corners.size() < 3) return;
   double top = corners[0].y, bottom = corners[0].y;

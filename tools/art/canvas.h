@@ -32,6 +32,9 @@ class Canvas {
     fillEllipse(cx, cy, r, r, colour);
   }
   void ring(double cx, double cy, double r, double thickness, std::uint32_t colour);
+  // Part of a ring from one angle to a larger one, in degrees: 0 points right, 90 down.
+  void arc(double cx, double cy, double r, double thickness, double fromDegrees, double toDegrees,
+           std::uint32_t colour);
   void fillPolygon(const std::vector<Point>& corners, std::uint32_t colour);
   void line(double x0, double y0, double x1, double y1, std::uint32_t colour, double thickness = 1);
   // Vertical colour ramp from the first stop at the top to the last at the bottom, blended

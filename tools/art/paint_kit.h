@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "art/canvas.h"
 #include "art/painters.h"
+#include "art/palette.h"
 
 // Small painting steps that several families share.
 
@@ -13,7 +15,29 @@ void shadedBall(Canvas& c, double cx, double cy, double r, std::uint32_t dark, s
 // Pastes a named grid with its top-left at (x, y), optionally mirrored and blown up.
 void stamp(Canvas& c, const Studio& studio, const std::string& grid, int x, int y,
            bool mirror = false, int scale = 1);
+// A figure put together from grids at their places, then outlined in ink as one.
+struct Part {
+  const char* grid;
+  int x;
+  int y;
+};
+Canvas figure(const Studio& studio, int width, int height, std::initializer_list<Part> parts);
+// A front-facing figure from its left half: the right half is the mirror image.
+Canvas symmetric(const Canvas& half);
 // A four-pointed twinkle of arm length r.
 void twinkle(Canvas& c, int cx, int cy, int r, std::uint32_t colour);
+// Big title lettering centred on cx: a three-band fill (top, middle, bottom), a thick ink
+// rim and a shadow.
+struct LogoColours {
+  std::uint32_t top = pal::cream;
+  std::uint32_t middle = pal::yellow;
+  std::uint32_t bottom = pal::orange;
+};
+void logo(Canvas& c, const Studio& studio, const std::string& text, int cx, int y, int scale,
+          LogoColours colours = {});
+// Resamples to a new size, each new pixel taking the old pixel under its centre, as the
+// game's loader and renderer do; a picture stretched here and shrunk back by the game comes
+// out pixel for pixel.
+Canvas resized(const Canvas& picture, int width, int height);
 // A plain rounded placeholder over the rectangle, outlined in ink.
 void blob(Canvas& c, int x, int y, int w, int h, std::uint32_t fill);

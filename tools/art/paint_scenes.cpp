@@ -1,22 +1,119 @@
+#include <cmath>
+
 #include "art/paint_kit.h"
 #include "art/palette.h"
+#include "art/scenery.h"
+
+// Backdrops are full-screen pictures that stay still while the map scrolls over them; the
+// walls are drawn on top, one Wall1 block per cell.
 
 namespace {
 
-Painter backdrop(std::vector<std::uint32_t> stops) {
-  return [stops](Canvas& c, const Studio&) { c.gradient(0, 0, c.width(), c.height(), stops); };
+// A brick block that tiles: two courses of bricks, lit from the top left.
+void wall(Canvas& c, const Studio&) {
+  c.fillRect(0, 0, 32, 32, pal::darkBrown);
+  const auto brick = [&](int x, int y, int w) {
+    c.fillRect(x, y, w, 15, pal::brown);
+    c.fillRect(x, y, w - 1, 14, pal::tan);
+    c.fillRect(x, y, w - 1, 1, pal::beige);
+    c.fillRect(x, y, 1, 14, pal::beige);
+    c.fillRect(x + 1, y + 12, w - 2, 2, pal::brown);
+    c.set(x + 3, y + 4, pal::beige);
+    c.set(x + w - 5, y + 8, pal::brown);
+  };
+  brick(0, 0, 16);
+  brick(16, 0, 16);
+  brick(-8, 16, 16);
+  brick(8, 16, 16);
+  brick(24, 16, 16);
+}
+
+void skyStage(Canvas& c, const Studio&) {
+  c.gradient(0, 0, 640, 480, {pal::blue, pal::sky, pal::sky, pal::paleSky});
+  sun(c, 520, 90, 46);
+  cloud(c, 110, 120, 1.3);
+  cloud(c, 380, 70, 0.9);
+  cloud(c, 560, 230, 1.1);
+  cloud(c, 250, 260, 0.7);
+  hills(c, 360, 40, 0.012, 1.0, pal::paleSky);
+  hills(c, 400, 30, 0.02, 2.0, pal::sky);
+  hills(c, 430, 24, 0.03, 0.5, pal::teal);
+  c.fillRect(0, 452, 640, 28, pal::deepTeal);
+  for (int k = 0; k < 7; ++k) bird(c, 180 + k * 53 % 260, 170 + (k * 37) % 60);
+}
+
+void caveStage(Canvas& c, const Studio&) {
+  c.gradient(0, 0, 640, 480, {pal::ink, pal::navy, pal::shadow, pal::ink});
+  rockBand(c, true, 60, pal::shadow, 1);
+  rockBand(c, false, 70, pal::shadow, 2);
+  rockBand(c, true, 30, pal::slate, 3);
+  rockBand(c, false, 36, pal::slate, 4);
+  for (int k = 0; k < 9; ++k) {
+    const int x = 30 + (k * 151) % 600, y = 120 + (k * 97) % 260;
+    crystal(c, x, y, 8 + k % 3 * 4, k % 3 == 0 ? pal::teal : k % 3 == 1 ? pal::lavender : pal::sky);
+  }
+  for (int k = 0; k < 40; ++k)
+    c.fillCircle((k * 211) % 640, 40 + (k * 71) % 400, 1, pal::glowYellow);
+}
+
+void towerStage(Canvas& c, const Studio&) {
+  c.gradient(0, 0, 640, 480, {pal::navy, pal::navy, pal::plum, pal::violet, pal::magenta});
+  stars(c, 0, 0, 640, 300, 90);
+  crescent(c, 480, 110, 44);
+  // Distant towers standing in a sea of clouds far below.
+  tower(c, 90, 150, 56, pal::shadow);
+  tower(c, 560, 210, 44, pal::shadow);
+  tower(c, 300, 250, 36, pal::plum);
+  for (int k = 0; k < 8; ++k) cloud(c, k * 90, 440 - (k % 2) * 16, 1.1, pal::lavender, pal::violet);
+  c.fillRect(0, 452, 640, 28, pal::lavender);
+}
+
+void arena(Canvas& c, const Studio&) {
+  c.gradient(0, 0, 640, 480, {pal::ink, pal::wine, pal::red, pal::orange});
+  // A great setting sun behind the fight, striped by haze.
+  c.fillCircle(320, 300, 170, pal::yellow);
+  c.fillCircle(320, 300, 150, pal::orange);
+  for (int k = 0; k < 7; ++k) c.fillRect(150, 220 + k * 22 + k * k, 340, 4 + k, pal::red);
+  hills(c, 360, 50, 0.015, 0.3, pal::wine);
+  hills(c, 400, 30, 0.03, 1.4, pal::ink);
+  for (const int x : {40, 600}) {
+    c.fillRect(x - 18, 60, 36, 420, pal::ink);
+    c.fillRect(x - 26, 60, 52, 14, pal::ink);
+    c.fillRect(x - 12, 80, 4, 380, pal::wine);
+  }
+  stars(c, 0, 0, 640, 110, 30);
+}
+
+void title(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::royal, pal::blue, pal::sky, pal::paleSky});
+  cloud(c, 90, 210, 1.2);
+  cloud(c, 560, 170, 1.0);
+  cloud(c, 330, 300, 0.8);
+  hills(c, 380, 36, 0.014, 0.4, pal::paleSky);
+  hills(c, 410, 26, 0.024, 1.7, pal::teal);
+  c.fillRect(0, 430, 640, 50, pal::deepTeal);
+  logo(c, s, "ZELVO", 320, 50, 11);
+  s.font.drawCentred(c, "A LITTLE MACHINE'S LONG WAY HOME", 320, 162, pal::white, pal::ink, 2);
+  // How to play, on a card above the floor.
+  c.fillRect(176, 300, 432, 112, pal::veil);
+  const char* lines[] = {"ARROWS  WALK", "Z  JUMP     X  ATTACK", "C  DASH     V  SWITCH WEAPON",
+                         "C + V  SPECIAL, WITH A FULL CUP"};
+  for (int k = 0; k < 4; ++k)
+    s.font.drawOutlined(c, lines[k], 192, 310 + k * 24, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, "STRIKE THE SIGN TO START!", 320, 260, pal::yellow, pal::ink, 2);
+}
+
+Painter painter(void (*paint)(Canvas&, const Studio&)) {
+  return paint;
 }
 
 }  // namespace
 
 void addScenePictures(PictureBook& book) {
-  book.push_back({"title.png", 640, 480, backdrop({pal::royal, pal::blue, pal::sky})});
-  book.push_back({"haikei1.png", 640, 480, backdrop({pal::blue, pal::sky, pal::paleSky})});
-  book.push_back({"haikei2.png", 640, 480, backdrop({pal::navy, pal::plum, pal::violet})});
-  book.push_back({"haikei3.png", 640, 480, backdrop({pal::ink, pal::wine, pal::rust})});
-  book.push_back({"haikei4.png", 640, 480, backdrop({pal::ink, pal::shadow, pal::slate})});
-  book.push_back({"Wall1.png", 32, 32, [](Canvas& c, const Studio&) {
-                    c.fillRect(0, 0, 32, 32, pal::steelDark);
-                    c.fillRect(1, 1, 30, 30, pal::steel);
-                  }});
+  book.push_back({"title.png", 640, 480, painter(title)});
+  book.push_back({"haikei1.png", 640, 480, painter(skyStage)});
+  book.push_back({"haikei4.png", 640, 480, painter(caveStage)});
+  book.push_back({"haikei2.png", 640, 480, painter(towerStage)});
+  book.push_back({"haikei3.png", 640, 480, painter(arena)});
+  book.push_back({"Wall1.png", 32, 32, painter(wall)});
 }

@@ -1,15 +1,213 @@
+#include <cmath>
+
 #include "art/paint_kit.h"
 #include "art/palette.h"
+#include "art/scenery.h"
+
+// The ending: ten pictures that flip by like a picture book, the little machine's journey
+// home, and the game-over picture. The result display lies over them (score at the top
+// middle, a prompt at y 352, or y 300 on the game over), so those places stay quiet.
+
+namespace {
+
+// The player's machine at `scale`, standing on `ground` with its middle at x.
+void machine(Canvas& c, const Studio& s, int x, int ground, int scale, const char* legs = "stand",
+             bool faceLeft = false) {
+  Canvas f(30, 34);
+  f.paste(s.art.grid("meca pack"), 0, 9);
+  f.paste(s.art.grid("meca antenna"), 11, 0);
+  f.paste(s.art.grid("meca body"), 4, 4);
+  f.paste(s.art.grid(std::string("meca legs ") + legs), 4, 21);
+  f.paste(s.art.grid("meca arm"), 20, 15);
+  Canvas big(30 * scale, 34 * scale);
+  big.paste(f, 0, 0, faceLeft, scale);
+  big.outline(pal::ink);
+  c.paste(big, x - 15 * scale, ground - 33 * scale);
+}
+
+void maker(Canvas& c, const Studio& s, int x, int ground, int scale) {
+  Canvas big(14 * scale + 2, 20 * scale + 2);
+  big.paste(s.art.grid("maker"), 1, 1, false, scale);
+  big.outline(pal::ink);
+  c.paste(big, x - 7 * scale - 1, ground - 20 * scale - 1);
+}
+
+void heart(Canvas& c, const Studio& s, int x, int y, int scale) {
+  Canvas big(7 * scale + 2, 6 * scale + 2);
+  big.paste(s.art.grid("heart"), 1, 1, false, scale);
+  big.outline(pal::ink);
+  c.paste(big, x, y);
+}
+
+void ground(Canvas& c, int top, std::uint32_t colour, std::uint32_t edge) {
+  c.fillRect(0, top, 640, 480 - top, colour);
+  c.fillRect(0, top, 640, 4, edge);
+}
+
+// 1: the last boss is gone; the machine stands in the quiet arena.
+void victory(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::wine, pal::red, pal::orange, pal::yellow});
+  c.fillCircle(320, 330, 150, pal::glowYellow);
+  ground(c, 400, pal::ink, pal::wine);
+  machine(c, s, 320, 402, 4);
+  for (int k = 0; k < 9; ++k) twinkle(c, 120 + k * 50, 110 + (k * 53) % 150, 3 + k % 3, pal::white);
+}
+
+// 2: far away, on a hill at sunset, a little house: home.
+void farAway(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::plum, pal::magenta, pal::orange, pal::yellow});
+  sun(c, 470, 300, 40);
+  hills(c, 330, 40, 0.01, 2.2, pal::wine);
+  home(c, 480, 300, 14, true);
+  hills(c, 420, 30, 0.02, 0.6, pal::ink);
+  machine(c, s, 150, 430, 3);
+  c.fillPolygon({{196, 300}, {206, 292}, {214, 304}}, pal::white);
+  s.font.drawOutlined(c, "...HOME!", 196, 262, pal::white, pal::ink, 2);
+}
+
+// 3: across the sky islands by day.
+void skyWalk(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::blue, pal::sky, pal::paleSky});
+  cloud(c, 120, 130, 1.2);
+  cloud(c, 500, 100, 0.9);
+  c.fillEllipse(320, 400, 260, 40, pal::green);
+  c.fillEllipse(320, 430, 240, 50, pal::brown);
+  c.fillEllipse(320, 400, 260, 10, pal::lime);
+  tree(c, 170, 390, 40);
+  machine(c, s, 380, 398, 3, "walk1");
+  cloud(c, 560, 420, 0.8);
+}
+
+// 4: through the crystal cave.
+void caveWalk(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::ink, pal::navy, pal::shadow});
+  rockBand(c, true, 70, pal::shadow, 5);
+  for (int k = 0; k < 7; ++k)
+    crystal(c, 60 + k * 90, 150 + (k * 61) % 140, 10, k % 2 ? pal::teal : pal::lavender);
+  ground(c, 400, pal::shadow, pal::slate);
+  machine(c, s, 300, 402, 3, "walk2");
+  c.fillCircle(356, 300, 5, pal::glowYellow);
+}
+
+// 5: up the tower under the moon.
+void towerClimb(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::navy, pal::plum, pal::violet});
+  stars(c, 0, 0, 640, 300, 70);
+  crescent(c, 520, 100, 40);
+  c.fillRect(220, 120, 200, 360, pal::shadow);
+  for (int y = 140; y < 480; y += 40) c.fillRect(240, y, 160, 6, pal::slate);
+  machine(c, s, 320, 318, 3, "walk1");
+  cloud(c, 80, 440, 1.0, pal::lavender, pal::violet);
+  cloud(c, 600, 450, 1.0, pal::lavender, pal::violet);
+}
+
+// 6: over the clouds at dawn.
+void dawn(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::royal, pal::pink, pal::blush, pal::cream});
+  sun(c, 320, 330, 60);
+  for (int k = 0; k < 8; ++k) cloud(c, k * 90, 400 + (k % 2) * 12, 1.2, pal::white, pal::blush);
+  machine(c, s, 210, 392, 3, "dash");
+}
+
+// 7: the hill, the tree and the house, close now.
+void hillTop(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::sky, pal::paleSky});
+  cloud(c, 140, 100, 1.0);
+  hills(c, 380, 30, 0.01, 1.0, pal::green);
+  c.fillRect(0, 400, 640, 80, pal::green);
+  tree(c, 540, 380, 60);
+  home(c, 400, 384, 48, true);
+  machine(c, s, 170, 420, 3, "walk2");
+}
+
+// 8: the door opens and its maker runs out.
+void reunion(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::sky, pal::paleSky});
+  c.fillRect(0, 400, 640, 80, pal::green);
+  home(c, 470, 400, 56, true);
+  c.fillPolygon({{460, 400}, {482, 358}, {520, 400}}, pal::glowYellow);
+  maker(c, s, 390, 402, 4);
+  machine(c, s, 250, 402, 3, "stand");
+  twinkle(c, 320, 250, 5, pal::yellow);
+}
+
+// 9: a hug.
+void hug(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::blush, pal::pink, pal::blush});
+  for (int k = 0; k < 12; ++k) twinkle(c, 40 + (k * 113) % 560, 80 + (k * 71) % 200, 3, pal::white);
+  c.fillRect(0, 400, 640, 80, pal::green);
+  maker(c, s, 352, 402, 5);
+  machine(c, s, 282, 402, 3, "stand");
+  heart(c, s, 296, 150, 6);
+  heart(c, s, 200, 200, 3);
+  heart(c, s, 420, 190, 3);
+}
+
+// 10: home at night, recharging with a bottle of coffee milk. The end.
+void theEnd(Canvas& c, const Studio& s) {
+  c.fillRect(0, 0, 640, 480, pal::brown);
+  c.fillRect(0, 0, 640, 300, pal::tan);
+  for (int x = 0; x < 640; x += 40) c.fillRect(x, 0, 2, 300, pal::brown);
+  c.fillRect(0, 300, 640, 180, pal::darkBrown);
+  // The window and the night outside.
+  c.fillRect(430, 60, 150, 120, pal::ink);
+  c.fillRect(436, 66, 138, 108, pal::navy);
+  stars(c, 436, 66, 138, 108, 18);
+  crescent(c, 540, 100, 16);
+  c.fillRect(503, 66, 4, 108, pal::ink);
+  // A soft rug and the sleeping machine, a bottle beside it.
+  c.fillEllipse(320, 410, 220, 36, pal::red);
+  c.fillEllipse(320, 406, 200, 28, pal::pink);
+  machine(c, s, 300, 410, 3);
+  for (int k = 0; k < 3; ++k)
+    s.font.drawOutlined(c, "z", 360 + k * 14, 270 - k * 18, pal::white, pal::ink, 2 + k / 2);
+  Canvas bottle(40, 80);
+  bottle.fillRect(14, 4, 12, 6, pal::orange);
+  bottle.fillRect(15, 10, 10, 12, pal::tan);
+  bottle.fillPolygon({{15, 22}, {25, 22}, {33, 34}, {7, 34}}, pal::tan);
+  bottle.fillRect(7, 34, 26, 40, pal::tan);
+  bottle.fillRect(10, 38, 3, 30, pal::beige);
+  bottle.outline(pal::ink);
+  c.paste(bottle, 400, 338);
+  logo(c, s, "THE END", 250, 90, 6);
+  s.font.drawCentred(c, "THANK YOU FOR PLAYING", 320, 446, pal::white, pal::ink, 2);
+}
+
+void gameOver(Canvas& c, const Studio& s) {
+  c.gradient(0, 0, 640, 480, {pal::ink, pal::navy, pal::shadow});
+  for (int k = 0; k < 60; ++k) {
+    const int x = (k * 97) % 640, y = (k * 151) % 440;
+    c.line(x, y, x - 6, y + 18, pal::slate);
+  }
+  ground(c, 420, pal::ink, pal::slate);
+  Canvas wreck(90, 102);
+  machine(wreck, s, 45, 100, 3);
+  wreck.recolour(pal::white, pal::silver);
+  wreck.recolour(pal::steelLight, pal::steel);
+  wreck.recolour(pal::yellow, pal::grey);
+  wreck.recolour(pal::cream, pal::grey);
+  // Lying on its side.
+  Canvas lying(102, 90);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 102; ++x) lying.set(x, y, wreck.at(y, 101 - x));
+  }
+  c.paste(lying, 270, 334);
+  c.fillCircle(370, 360, 12, pal::glowWhite);
+  c.fillCircle(384, 338, 9, pal::glowWhite);
+  logo(c, s, "GAME OVER", 320, 140, 7, {pal::blush, pal::pink, pal::red});
+}
+
+Painter painter(void (*paint)(Canvas&, const Studio&)) {
+  return paint;
+}
+
+}  // namespace
 
 void addStoryPictures(PictureBook& book) {
-  for (int n = 1; n <= 10; ++n) {
-    book.push_back({"end" + std::to_string(n) + ".png", 640, 480, [n](Canvas& c, const Studio& s) {
-                      c.gradient(0, 0, 640, 480, {pal::navy, pal::plum, pal::orange});
-                      s.font.drawCentred(c, std::to_string(n), 320, 200, pal::white, pal::ink, 6);
-                    }});
+  void (*const pages[])(Canvas&, const Studio&) = {victory, farAway, skyWalk, caveWalk, towerClimb,
+                                                   dawn,    hillTop, reunion, hug,      theEnd};
+  for (int n = 0; n < 10; ++n) {
+    book.push_back({"end" + std::to_string(n + 1) + ".png", 640, 480, painter(pages[n])});
   }
-  book.push_back({"gameover.png", 640, 480, [](Canvas& c, const Studio& s) {
-                    c.fillRect(0, 0, 640, 480, pal::ink);
-                    s.font.drawCentred(c, "GAME OVER", 320, 180, pal::red, pal::wine, 6);
-                  }});
+  book.push_back({"gameover.png", 640, 480, painter(gameOver)});
 }
