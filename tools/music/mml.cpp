@@ -414,6 +414,9 @@ class Compiler {
           return fail((*body_)[i], "write the chord's length after '}'");
         }
         pitches.push_back(pitch);
+      } else if (drumNote(c) >= 0) {
+        pitches.push_back(drumNote(c));
+        ++i;
       } else if (c == '<' || c == '>') {
         octave += c == '>' ? 1 : -1;
         ++i;

@@ -17,8 +17,8 @@
 // Body: c d e f g a b are notes, '+' or '#' raises and '-' lowers; a number after a note
 // is its length (4 a quarter, 8 an eighth, 6 an eighth triplet), '.' dots it; r rests;
 // K S X H P O C R B F L M U A are drums (kick, snare, side stick, closed, pedal and open
-// hat, crash, ride, ride bell, floor, low, mid, high tom, clap); {c e g}2 sounds a chord;
-// o4 sets the octave (o4 c is middle C), '>' goes up one and '<' down; l8 sets the
+// hat, crash, ride, ride bell, floor, low, mid, high tom, clap); {c e g}2 or {K H}8 sounds
+// a chord; o4 sets the octave (o4 c is middle C), '>' goes up one and '<' down; l8 sets the
 // length of notes written without one; '&' ties into the next note of the same pitches;
 // ^8 lengthens the last note or rest; v100 velocity; q6 lets notes sound 6/8 of their
 // length; @33 program (General MIDI numbering, 1 to 128), @v volume, @p pan;
