@@ -7,8 +7,9 @@
 
 namespace {
 
-// The General MIDI soundfont the setup installs.
-const char* const kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+// The General MIDI soundfont the setup installs, named so that another installed one
+// (default-GM.sf2 may point elsewhere) does not change how the music sounds.
+const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 int SDLCALL readable(const char* path, void*) {
   SDL_RWops* file = SDL_RWFromFile(path, "rb");
