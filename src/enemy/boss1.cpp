@@ -10,8 +10,9 @@ constexpr int kWindUpFrames = 60;
 constexpr int kChargeFrames = 300;
 constexpr double kChargeSpeed = 6;
 constexpr double kBounceSpeed = 2;
-constexpr int kShootingPicture = 3;
-constexpr int kCallingPicture = 2;
+// The picture of a spread shot and of the call to the kittens, and the one before the call.
+constexpr int kCallPicture = 3;
+constexpr int kReadyPicture = 2;
 constexpr int kRecallWaitFrames = 60;
 // The board's count at which the boss summons no more, and above which it calls back.
 constexpr int kSummonLimit = 13;
@@ -109,8 +110,8 @@ void Boss1::finish(Game& game, int slot) {
 
 void Boss1::fireSpread(Game& game) {
   vx = 0;
-  showPicture(kShootingPicture);
-  // Facing right the spread is lopsided: its last shot climbs at 40 degrees, not 45.
+  showPicture(kCallPicture);
+  // Facing right the spread is lopsided: its lower shot dips at 40 degrees, not 45.
   const int fromX = static_cast<int>(x + (mirrored ? 163 : 92));
   const int fromY = static_cast<int>(y + 140);
   const int facingLeft[] = {225, 180, 135};
@@ -188,7 +189,7 @@ void Boss1::recallKittens(Game& game) {
       vx = 0;
       step = 1;
       timer = kRecallWaitFrames;
-      showPicture(kCallingPicture);
+      showPicture(kReadyPicture);
       break;
     case 1:
       --timer;
@@ -196,7 +197,7 @@ void Boss1::recallKittens(Game& game) {
       break;
     case 2:
       game.enemyBoard.recall = 1;
-      showPicture(kShootingPicture);
+      showPicture(kCallPicture);
       timer = kRecallWaitFrames;
       step = 3;
       break;
