@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -36,7 +37,7 @@ std::optional<Cell> landing(const TileMap& map, int c, int r) {
 }
 
 // Standing places one walk or jump away: rise straight up to three cells, step one cell
-// sideways (two at the top of a full jump, to land no higher), then drop.
+// sideways (or two at the top of a full jump, passing over the cell between), then drop.
 std::vector<Cell> moves(const TileMap& map, Cell from) {
   const auto [c, r] = from;
   std::vector<Cell> out;
@@ -50,7 +51,13 @@ std::vector<Cell> moves(const TileMap& map, Cell from) {
       for (int k = 1; k <= std::abs(dx); ++k) open = open && isFree(map, c + step * k, top);
       if (!open) continue;
       const std::optional<Cell> end = landing(map, c + dx, top);
-      if (end && (std::abs(dx) < 2 || end->second >= r)) out.push_back(*end);
+      if (!end) continue;
+      if (std::abs(dx) == 2) {
+        for (int row = top; row <= std::min(end->second, r); ++row) {
+          open = open && isFree(map, c + step, row);
+        }
+      }
+      if (open) out.push_back(*end);
     }
   }
   return out;
@@ -100,6 +107,42 @@ void expectStandsAboveGround(const TileMap& map, int tileX, int tileY, int kind)
   }
   EXPECT_TRUE(ground) << "kind " << kind << " at (" << tileX << ", " << tileY
                       << ") has nothing below";
+}
+
+// Where a full jump of the player's machine lands when it holds one direction throughout,
+// run with the entity's own gravity and map resolution. It starts at the edge of the standing
+// cell that faces the jump.
+struct Landing {
+  double x, y;
+};
+
+std::optional<Landing> jumpFrom(const TileMap& map, Cell from, int direction) {
+  SpriteEntity machine;
+  machine.width = 20;
+  machine.height = 32;
+  machine.jumpTimer.power = 16;
+  machine.x = from.first * 32 + (direction > 0 ? 32 - machine.width : 0);
+  machine.y = from.second * 32;
+  machine.moveMode = machine.jumpTimer.start(machine.vy, false);
+  machine.vx = 2 * direction;
+  int framesOnGround = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    machine.resolveWith([&map](const MotionRecord& m) { return map.collide(m); });
+    // A snap onto a ledge's corner that leaves no ground below does not count.
+    framesOnGround = machine.moveMode == MODE_GROUND ? framesOnGround + 1 : 0;
+    if (framesOnGround == 2) return Landing{machine.x, machine.y};
+    if (machine.moveMode == MODE_GROUND) machine.checkGround();
+    if (machine.moveMode == MODE_RISING) machine.jumpStep();
+    if (machine.moveMode == MODE_FALLING) machine.fallStep();
+    machine.vy = std::clamp(machine.vy, -16.0, 16.0);
+    machine.x += machine.vx;
+    machine.y += machine.vy;
+    machine.vx = machine.moveMode == MODE_GROUND ? 0 : 2 * direction;
+    if (machine.moveMode == MODE_RISING && machine.vy > 0) {
+      machine.moveMode = machine.fallTimer.start(false);
+    }
+  }
+  return std::nullopt;
 }
 
 struct LevelTest : ::testing::Test {
@@ -158,6 +201,57 @@ TEST_F(LevelTest, EveryStageCanBeWalkedFromTheStartToItsGate) {
     for (int col = c.gateX - 2; col <= c.gateX + 3; ++col)
       near = near || reached.count({col, gateRow});
     EXPECT_TRUE(near) << "gate at (" << c.gateX << ", " << c.gateY << ")";
+  }
+}
+
+struct Jump {
+  Cell from;
+  int direction;
+  Cell to;
+};
+
+void expectLandings(const TileMap& map, const std::vector<Jump>& jumps) {
+  for (const Jump& jump : jumps) {
+    const std::optional<Landing> end = jumpFrom(map, jump.from, jump.direction);
+    ASSERT_TRUE(end.has_value());
+    const bool onTarget = end->y == jump.to.second * 32 && end->x < (jump.to.first + 1) * 32 &&
+                          end->x + 20 > jump.to.first * 32;
+    EXPECT_TRUE(onTarget) << "jump from (" << jump.from.first << ", " << jump.from.second
+                          << ") lands at (" << end->x << ", " << end->y << ")";
+  }
+}
+
+// Every room that climbs to a door in its ceiling: the jumps from its floor up the platforms
+// and through the door, each holding one direction, land where the next one starts.
+TEST_F(LevelTest, EveryClimbCanBeJumpedWithTheMachinesOwnMotion) {
+  Ma2 stage2;
+  Ma3 stage3;
+  ASSERT_TRUE(stage2.intiClass(game));
+  ASSERT_TRUE(stage3.intiClass(game));
+  struct Climb {
+    const TileMap& map;
+    int bx, by;
+    int column;  // where the climb starts on the floor
+    int door;    // +1: the ceiling door lies right of that column, -1: left
+  } climbs[] = {
+      {stage2, 4, 4, 7, 1},    {stage2, 3, 3, 7, 1},  {stage2, 5, 2, 11, 1},
+      {stage2, 5, 1, 11, 1},   {stage3, 4, 10, 7, 1}, {stage3, 8, 10, 7, 1},
+      {stage3, 9, 8, 7, 1},    {stage3, 9, 7, 7, 1},  {stage3, 9, 6, 7, 1},
+      {stage3, 10, 5, 11, 1},  {stage3, 11, 4, 5, 1}, {stage3, 11, 3, 12, -1},
+      {stage3, 11, 2, 12, -1},
+  };
+  for (const Climb& climb : climbs) {
+    SCOPED_TRACE("room (" + std::to_string(climb.bx) + ", " + std::to_string(climb.by) + ")");
+    const int a = climb.bx * 20 + climb.column;
+    const int top = climb.by * 15;
+    const int side = -climb.door;
+    expectLandings(climb.map, {
+                                  {{a, top + 13}, side, {a + 2 * side, top + 10}},
+                                  {{a + 2 * side, top + 10}, climb.door, {a, top + 7}},
+                                  {{a, top + 7}, side, {a + 2 * side, top + 4}},
+                                  {{a + 2 * side, top + 4}, climb.door, {a, top + 1}},
+                                  {{a + 2 * climb.door, top + 1}, side, {a, top - 2}},
+                              });
   }
 }
 

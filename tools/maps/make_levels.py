@@ -102,15 +102,15 @@ def free(grid, c, r):
 
 
 def moves(grid, c, r):
-    """Standing places one walk or jump away from standing at (c, r)."""
+    """Standing places one walk or jump away from standing at (c, r): rise straight up to
+    three cells, step one cell sideways (or two at the top of a full jump, passing over the
+    cell between), then drop."""
     out = set()
     for h in range(0, JUMP + 1):
         if not all(free(grid, c, r - k) for k in range(1, h + 1)):
             break
         top = r - h
-        for dx in (-2, -1, 0, 1, 2):
-            if dx == 0 and h == 0:
-                continue
+        for dx in (-2, -1, 1, 2):
             if abs(dx) == 2 and h < JUMP:
                 continue
             step = 1 if dx > 0 else -1
@@ -119,7 +119,8 @@ def moves(grid, c, r):
             end = landing(grid, c + dx, top)
             if end is None:
                 continue
-            if abs(dx) == 2 and end[1] < r:
+            if abs(dx) == 2 and not all(free(grid, c + step, row)
+                                        for row in range(top, min(end[1], r) + 1)):
                 continue
             out.add(end)
     return out
@@ -209,15 +210,19 @@ def room(grid, bx, by, left=False, right=False, top=None, bottom=None, climb=Non
     if bottom:
         grid.rect(x0 + bottom[0], y0 + BH - 1, x0 + bottom[1], y0 + BH - 1, 0)
     if climb:
+        # Side platforms and over platforms stack three rows apart with one free column
+        # between the stacks, so that a jump holding the direction clears each edge. The ceiling is
+        # notched from the last side platform to the door, so that the jump onto the last over
+        # platform has room for its full height.
         a, direction = climb
-        if direction > 0:
-            sides, overs = (a - 5, a - 1), (a, a + 4)
-        else:
-            sides, overs = (a + 1, a + 5), (a - 4, a)
+        side = -direction
+        sides = sorted((a + 2 * side, a + 6 * side))
+        overs = sorted((a, a + 4 * direction))
         for row in (11, 5):
             grid.rect(x0 + max(1, sides[0]), y0 + row, x0 + min(18, sides[1]), y0 + row, 1)
         for row in (8, 2):
             grid.rect(x0 + max(1, overs[0]), y0 + row, x0 + min(18, overs[1]), y0 + row, 1)
+        grid.rect(x0 + min(a, a + 2 * side), y0, x0 + max(a, a + 2 * side), y0, 0)
 
 
 def climb_door(a, direction):
@@ -392,17 +397,15 @@ def stage3():
     room(g, 5, 9, left=True, bottom=(8, 11))
     local(g, 5, 9, [(16, 8), (16, 11)], 1)
     room(g, 5, 10, top=(8, 11), right=True)
-    # 3-09 to 3-11, then up the stairs of 3-12.
+    # 3-09 to 3-11, then up through 3-12 past its crowd.
     room(g, 6, 10, left=True, right=True)
     local_rect(g, 6, 10, 6, 12, 9, 12, 1)
     room(g, 7, 10, left=True, right=True)
     local(g, 7, 10, [(5, 13), (10, 12), (10, 13), (16, 11), (16, 12), (16, 13)], 1)
     room(g, 8, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
-    room(g, 8, 9, top=(3, 6), bottom=climb_door(7, 1))
-    local(g, 8, 9, [(6, 12), (5, 10), (4, 8), (3, 6), (2, 4)], 1)
-    local_rect(g, 8, 9, 3, 2, 6, 2, 1)
+    room(g, 8, 9, top=climb_door(12, -1), bottom=climb_door(7, 1), climb=(12, -1))
     # 3-13 to 3-18: across, and up three rooms.
-    room(g, 8, 8, right=True, bottom=(3, 6))
+    room(g, 8, 8, right=True, bottom=climb_door(12, -1))
     room(g, 9, 8, left=True, top=climb_door(7, 1), climb=(7, 1))
     room(g, 9, 7, top=climb_door(7, 1), bottom=climb_door(7, 1), climb=(7, 1))
     room(g, 9, 6, top=climb_door(7, 1), bottom=climb_door(7, 1), climb=(7, 1))
