@@ -1,7 +1,7 @@
 #include "map/tile_map.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 
