@@ -14,12 +14,14 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: zelvo_listen [--seconds S] [--plays N] [--soundfont FILE] IN OUT.wav\n"
-               "       zelvo_listen --score SOURCE.mml\n"
-               "Renders IN (a .mid piece, a .wav effect, or a .mml source, compiled to OUT.mid)\n"
-               "through the game's mixer into OUT.wav; a piece plays once through unless\n"
-               "--seconds asks for more. --score prints the chords and notes of each half bar.\n");
+  std::fprintf(
+      stderr,
+      "usage: zelvo_listen [--seconds S] [--plays N] [--soundfont FILE] IN OUT.wav\n"
+      "       zelvo_listen --score SOURCE.mml\n"
+      "Renders IN (a .mid piece, a .wav effect, or a .mml source, compiled to OUT.mid)\n"
+      "through the game's mixer into OUT.wav. A piece plays once through; --seconds keeps\n"
+      "that much of it looping as in the game, --plays N plays it N times.\n"
+      "--score prints the chords and notes of each half bar of a source.\n");
   return 2;
 }
 
@@ -49,14 +51,17 @@ int printScore(const char* file) {
 int main(int argc, char** argv) {
   RenderRequest request;
   std::string output;
+  bool playsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--score" && hasValue) return printScore(argv[i + 1]);
     if (arg == "--seconds" && hasValue) {
       request.seconds = std::atof(argv[++i]);
+      if (!playsGiven) request.plays = 0;
     } else if (arg == "--plays" && hasValue) {
       request.plays = std::atoi(argv[++i]);
+      playsGiven = true;
     } else if (arg == "--soundfont" && hasValue) {
       request.soundFont = argv[++i];
     } else if (arg.rfind("--", 0) == 0) {
@@ -69,7 +74,8 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (request.file.empty() || output.empty() || request.seconds < 0 || request.plays < 1) {
+  if (request.file.empty() || output.empty() || request.seconds < 0 || request.plays < 0 ||
+      (request.plays == 0 && request.seconds == 0)) {
     return usage();
   }
   if (std::filesystem::path(request.file).extension() == ".mml") {

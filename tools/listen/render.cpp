@@ -33,9 +33,7 @@ void SDLCALL keepMix(void* data, Uint8* stream, int length) {
   if (capture.limit != 0 && capture.samples.size() >= capture.limit) {
     capture.samples.resize(capture.limit);
     capture.done = true;
-  } else if (capture.limit == 0 && !playing) {
-    while (!capture.samples.empty() && capture.samples.back() == 0) capture.samples.pop_back();
-    capture.samples.resize(capture.samples.size() + capture.samples.size() % 2);
+  } else if (!playing) {
     capture.done = true;
   }
 }
@@ -53,6 +51,10 @@ bool waitUntilDone(const Capture& capture, double seconds) {
 }  // namespace
 
 bool renderSound(const RenderRequest& request, Rendering& out, std::string& error) {
+  if (request.seconds <= 0 && request.plays == 0) {
+    error = "a piece that loops without end needs a length";
+    return false;
+  }
   if (!std::filesystem::is_regular_file(request.file)) {
     error = "no file " + request.file;
     return false;
@@ -86,7 +88,7 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
     return false;
   }
   Mix_SetPostMix(keepMix, &capture);
-  const int played = piece ? Mix_PlayMusic(piece, request.seconds > 0 ? -1 : request.plays)
+  const int played = piece ? Mix_PlayMusic(piece, request.plays == 0 ? -1 : request.plays)
                            : Mix_PlayChannel(-1, effect, 0);
   const bool finished = played >= 0 && waitUntilDone(capture, request.seconds);
   Mix_SetPostMix(nullptr, nullptr);

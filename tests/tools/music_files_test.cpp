@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "listen/render.h"
+#include "media/sdl/sdl_audio.h"
+#include "music/mml.h"
+
+namespace {
+
+const char* const kPieces[] = {"title", "stage1", "stage2", "stage3",
+                               "boss1", "boss2",  "boss3",  "end"};
+
+Song compiledPiece(const std::string& piece) {
+  std::ifstream in(std::filesystem::path(ZELVO_ASSETS_DIR) / "music" / (piece + ".mml"));
+  std::stringstream text;
+  text << in.rdbuf();
+  const MmlResult result = compileMml(text.str(), piece + ".mml");
+  EXPECT_TRUE(result.ok) << result.error;
+  return result.song;
+}
+
+std::string dataFile(const std::string& piece) {
+  return std::string(ZELVO_DATA_DIR) + "/" + piece + ".mid";
+}
+
+Rendering render(const std::string& piece, double seconds, int plays) {
+  RenderRequest request;
+  request.file = dataFile(piece);
+  request.seconds = seconds;
+  request.plays = plays;
+  Rendering rendering;
+  std::string error;
+  EXPECT_TRUE(renderSound(request, rendering, error)) << error;
+  return rendering;
+}
+
+// The first stereo frame at which two renderings part by more than a whisper.
+double secondsUntilTheyPart(const Rendering& a, const Rendering& b) {
+  const std::size_t count = std::min(a.samples.size(), b.samples.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::abs(a.samples[i] - b.samples[i]) > 300) {
+      return static_cast<double>(i / Rendering::kChannels) / Rendering::kRate;
+    }
+  }
+  return static_cast<double>(count / Rendering::kChannels) / Rendering::kRate;
+}
+
+}  // namespace
+
+TEST(MusicFiles, EachPieceHasMelodyBassHarmonyAndDrumsForFortyToOneHundredTwentySeconds) {
+  for (const char* piece : kPieces) {
+    SCOPED_TRACE(piece);
+    const Song song = compiledPiece(piece);
+    int pitched = 0;
+    int drums = 0;
+    for (const MidiTrack& track : song.tracks) {
+      if (track.channel == 9) ++drums;
+      if (track.channel >= 0 && track.channel != 9) ++pitched;
+    }
+    EXPECT_EQ(drums, 1);
+    EXPECT_GE(pitched, 3);
+    EXPECT_GE(songSeconds(song), 40.0);
+    EXPECT_LE(songSeconds(song), 120.0);
+  }
+}
+
+TEST(MusicFiles, LoadAsMusicInTheGamesMixer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio;
+  ASSERT_TRUE(audio.openDevice());
+  for (const char* piece : kPieces) EXPECT_NE(audio.loadMusic(dataFile(piece)), 0u) << piece;
+}
+
+class PieceRendering : public testing::TestWithParam<const char*> {};
+
+// Played once and played looping, a piece sounds the same until the source's length and
+// then the loop starts it again: so the file lasts exactly as long as the source says,
+// and no silence or pickup sits at the seam.
+TEST_P(PieceRendering, IsAudibleUnclippedAndLoopsAtTheSourcesLength) {
+  const double length = songSeconds(compiledPiece(GetParam()));
+  const double kept = length + 0.5;
+  const Rendering once = render(GetParam(), kept, 1);
+  const Rendering looped = render(GetParam(), kept, 0);
+  ASSERT_NEAR(looped.seconds(), kept, 0.01);
+
+  const Levels levels = measureLevels(looped.samples.data(), looped.samples.size());
+  EXPECT_GT(decibels(levels.rms), -30.0);
+  EXPECT_EQ(levels.clipped, 0);
+  EXPECT_LT(decibels(levels.peak), -1.0);
+  EXPECT_NEAR(secondsUntilTheyPart(once, looped), length, 0.05);
+  // The seam: a tenth of a second either side of it is as busy as the music around it.
+  const std::size_t seam = static_cast<std::size_t>(length * Rendering::kRate) * 2;
+  const std::size_t tenth = Rendering::kRate / 10 * 2;
+  EXPECT_GT(decibels(measureLevels(&looped.samples[seam - tenth], tenth).rms), -40.0);
+  EXPECT_GT(decibels(measureLevels(&looped.samples[seam], tenth).rms), -40.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceRendering, testing::ValuesIn(kPieces),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
