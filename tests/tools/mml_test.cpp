@@ -195,7 +195,7 @@ TEST(MusicNotation, FaultsAreReportedWithTheirPlace) {
       {"track a\na: c64... c1\n", "test.mml:2:4: too many dots"},
       {"track a\na: c2&d2\n", "test.mml:2:7: a tie must join the same notes"},
       {"track a\na: c2&r2\n", "a tie cannot end in a rest"},
-      {"track a\na: c1&\n", "test.mml:1:1: track 'a' ends in a tie"},
+      {"track a\na: c1&\n", "test.mml:2:6: a tie at the end of the track"},
       {"track a\na: [c2 c2\n", "test.mml:2:4: loop not closed"},
       {"track a\na: {c e g\n", "test.mml:2:4: chord not closed"},
       {"track a\na: {c4 e}\n", "write the chord's length after '}'"},
