@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (request.file.empty() || output.empty() || request.seconds < 0 || request.plays < 0 ||
-      (request.plays == 0 && request.seconds == 0)) {
+  if (request.file.empty() || std::filesystem::path(output).extension() != ".wav" ||
+      request.seconds < 0 || request.plays < 0 || (request.plays == 0 && request.seconds == 0)) {
     return usage();
   }
   if (std::filesystem::path(request.file).extension() == ".mml") {
