@@ -42,6 +42,9 @@ TEST(Startup, SuccessEndsWithTheFinishedBoxAndRunsFrames) {
   ASSERT_TRUE(t.start());
   EXPECT_EQ(t.dialogs.messages.back(), "初期化終了");
   EXPECT_TRUE(t.game->gameRunning);
+  ASSERT_FALSE(t.audio.timeline.empty());
+  EXPECT_EQ(t.audio.timeline.back().what, "music title.mid");
+  EXPECT_EQ(t.audio.timeline.back().frame, 0);
   t.frames(3);
   EXPECT_EQ(t.video.presents, 3);
 }

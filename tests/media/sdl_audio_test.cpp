@@ -129,7 +129,7 @@ TEST(SdlAudio, SoundFontsNamedInTheEnvironmentWin) {
 
   SdlAudio standard;
   ASSERT_TRUE(standard.openDevice());
-  EXPECT_STREQ(Mix_GetSoundFonts(), "/usr/share/sounds/sf2/default-GM.sf2");
+  EXPECT_STREQ(Mix_GetSoundFonts(), "/usr/share/sounds/sf2/TimGM6mb.sf2");
   standard.closeDevice();
 }
 

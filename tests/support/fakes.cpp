@@ -34,7 +34,7 @@ EffectId RecordingAudio::createEffect(const PcmFormat& format, const std::vector
 }
 
 void RecordingAudio::playEffect(EffectId effect, bool loop) {
-  events.push_back((loop ? "loop " : "effect ") + std::to_string(effect));
+  record((loop ? "loop " : "effect ") + std::to_string(effect));
 }
 
 MusicId RecordingAudio::loadMusic(const std::string& file) {
@@ -43,7 +43,7 @@ MusicId RecordingAudio::loadMusic(const std::string& file) {
   return id;
 }
 
-void RecordingAudio::playMusic(MusicId music) { events.push_back("music " + musicFiles[music]); }
+void RecordingAudio::playMusic(MusicId music) { record("music " + musicFiles[music]); }
 
 TestGame::TestGame() : previousDir(std::filesystem::current_path().string()) {
   game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
@@ -61,6 +61,7 @@ bool TestGame::start(const std::string& dataDir) {
 
 void TestGame::frames(int n) {
   for (int i = 0; i < n; ++i) {
+    ++audio.frame;
     input.nextFrame();
     game->frameStep();
     clock.advanceFrame();

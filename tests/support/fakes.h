@@ -38,27 +38,37 @@ class RecordingVideo : public Video {
   TextureId next_ = 1;
 };
 
-// An audio device that writes down what was played.
+// An audio device that writes down what was played, and in which frame.
 class RecordingAudio : public Audio {
  public:
   bool openDevice() override { return deviceWorks; }
   void closeDevice() override { ++closes; }
   EffectId createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) override;
   void playEffect(EffectId effect, bool loop) override;
-  void stopEffect(EffectId effect) override { events.push_back("stop " + std::to_string(effect)); }
+  void stopEffect(EffectId effect) override { record("stop " + std::to_string(effect)); }
   void releaseEffect(EffectId) override {}
   MusicId loadMusic(const std::string& file) override;
   void playMusic(MusicId music) override;
-  void stopMusic() override { events.push_back("stop music"); }
+  void stopMusic() override { record("stop music"); }
   void releaseMusic(MusicId) override {}
 
   bool deviceWorks = true;
   int closes = 0;
   std::vector<std::string> events;  // "effect 1", "loop 2", "music title.mid", "stop music"
+  struct TimedEvent {
+    int frame;
+    std::string what;
+  };
+  std::vector<TimedEvent> timeline;  // every event with the frame it came in
+  int frame = 0;                     // advanced by TestGame::frames
   std::vector<PcmFormat> effectFormats;
   std::map<MusicId, std::string> musicFiles;
 
  private:
+  void record(const std::string& what) {
+    events.push_back(what);
+    timeline.push_back({frame, what});
+  }
   std::uint32_t next_ = 1;
 };
 
