@@ -2,6 +2,7 @@
 
 #include "art/paint_kit.h"
 #include "art/palette.h"
+#include "art/scenery.h"
 
 // The head-up display is tinted by the game (red for the last minute, yellow on the result
 // screens), so its letters and digits are white with an ink rim: a tint colours them and
@@ -55,26 +56,16 @@ Canvas eyeCatch(const Studio& s) {
   }
   c.fillCircle(320, 200, 118, pal::ink);
   c.fillCircle(320, 200, 114, pal::yellow);
-  c.fillCircle(320, 200, 106, pal::sky);
-  c.gradient(214, 94, 212, 212, {pal::paleSky, pal::sky, pal::blue});
-  Canvas mask(640, 480);
-  mask.fillCircle(320, 200, 106, pal::white);
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      if (!mask.opaqueAt(x, y) && (x - 320) * (x - 320) + (y - 200) * (y - 200) < 114 * 114 &&
-          (x - 320) * (x - 320) + (y - 200) * (y - 200) >= 106 * 106)
-        c.set(x, y, pal::yellow);
+  Canvas sky(640, 480);
+  sky.gradient(214, 94, 212, 212, {pal::paleSky, pal::sky, pal::blue});
+  for (int y = 94; y < 306; ++y) {
+    for (int x = 214; x < 426; ++x) {
+      if (std::hypot(x + 0.5 - 320, y + 0.5 - 200) <= 106) c.set(x, y, sky.at(x, y));
     }
   }
-  Canvas machine(640, 480);
-  machine.paste(s.art.grid("meca legs walk1"), 260, 228, false, 3);
-  machine.paste(s.art.grid("meca pack"), 248, 166, false, 3);
-  machine.paste(s.art.grid("meca antenna"), 281, 124, false, 3);
-  machine.paste(s.art.grid("meca body"), 260, 136, false, 3);
-  machine.paste(s.art.grid("meca arm"), 308, 172, false, 3);
-  machine.outline(pal::ink);
-  machine.outline(pal::ink);
-  c.paste(machine, 0, 0);
+  cloud(c, 270, 262, 0.6);
+  cloud(c, 380, 250, 0.5);
+  c.paste(machineFigure(s, "walk1", 4), 320 - 60, 292 - 132);
   logo(c, s, "ZELVO", 320, 340, 8);
   return c;
 }

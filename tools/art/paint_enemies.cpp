@@ -20,14 +20,14 @@ Painter walker(const char* head, const char* body, int x) {
 // Kittens fill their 32 x 32 box.
 Painter kitten(const char* body, bool mouthOpen) {
   return [=](Canvas& c, const Studio& s) {
-    Canvas f = figure(s, 32, 32, {{body, 11, 21}, {"kitten head", 3, 12}});
+    Canvas f = figure(s, 32, 32, {{body, 10, 20}, {"kitten head", 1, 11}});
     if (mouthOpen) f.paste(s.art.grid("kitten mouth open"), 6, 20);
     c.paste(f, 0, 0);
   };
 }
 
 void sittingKitten(Canvas& c, const Studio& s) {
-  c.paste(figure(s, 32, 32, {{"kitten sit body", 10, 22}, {"kitten head", 5, 11}}), 0, 0);
+  c.paste(figure(s, 32, 32, {{"kitten sit body", 10, 21}, {"kitten head", 4, 11}}), 0, 0);
 }
 
 // The hound's 27 x 27 box: columns 6..32 facing left, 5..31 mirrored, rows 7..33.
@@ -41,13 +41,16 @@ void sittingHound(Canvas& c, const Studio& s) {
   c.paste(figure(s, 64, 64, {{"dog sit body", 13, 23}, {"dog head", 8, 13}}), 0, 0);
 }
 
-// A front-facing figure: halves painted with their overlays, mirrored, outlined.
+// A front-facing figure: halves painted with their overlays, mirrored, outlined; the
+// outline lies one pixel outside, so the figure's top-left is at (1, 1) of the result.
 Canvas mirroredFigure(const Studio& s, const char* half, std::initializer_list<Part> overlays) {
   Canvas left = s.art.grid(half);
   for (const Part& part : overlays) left.paste(s.art.grid(part.grid), part.x, part.y);
-  Canvas whole = symmetric(left);
-  whole.outline(pal::ink);
-  return whole;
+  const Canvas whole = symmetric(left);
+  Canvas framed(whole.width() + 2, whole.height() + 2);
+  framed.paste(whole, 1, 1);
+  framed.outline(pal::ink);
+  return framed;
 }
 
 // Turret and gunner frogs: 26 x 30 boxes at columns 3..28, rows 3..32, never mirrored.
@@ -64,7 +67,7 @@ Painter frog(FrogFace face) {
           s, "frog half",
           {{face == FrogFace::Bubble ? "frog mouth bubble half" : "frog mouth seed half", 0, 9}});
     }
-    c.paste(f, 4, 8);
+    c.paste(f, 3, 7);
     if (face == FrogFace::Bubble) c.set(17, 20, pal::white);
   };
 }
@@ -73,13 +76,13 @@ Painter frog(FrogFace face) {
 Painter bat(bool angry) {
   return [=](Canvas& c, const Studio& s) {
     Canvas f(32, 64);
-    Canvas body = s.art.grid("bat body half");
-    if (angry) body.paste(s.art.grid("bat angry face half"), 0, 6);
-    f.paste(symmetric(body), 8, 12);
     const char* wing = angry ? "bat wing up" : "bat wing down";
-    const int wingY = angry ? 10 : 13;
-    f.paste(s.art.grid(wing), 0, wingY);
+    const int wingY = angry ? 8 : 13;
+    f.paste(s.art.grid(wing), 1, wingY);
     f.paste(s.art.grid(wing), 22, wingY, true);
+    Canvas body = s.art.grid("bat body half");
+    if (angry) body.paste(s.art.grid("bat angry face half"), 0, 8);
+    f.paste(symmetric(body), 6, 12);
     f.outline(pal::ink);
     c.paste(f, 0, 0);
   };
@@ -90,7 +93,7 @@ Painter imp(bool squint) {
   return [=](Canvas& c, const Studio& s) {
     Canvas f = squint ? mirroredFigure(s, "imp half", {{"imp eyes squint half", 7, 11}})
                       : mirroredFigure(s, "imp half", {});
-    c.paste(f, 3, 6);
+    c.paste(f, 2, 5);
     if (!squint) twinkle(c, 10, 14, 2, pal::white);
   };
 }
@@ -136,17 +139,17 @@ void moon(Canvas& c, const Studio&) {
 // The hopper: a plump panda under a bamboo-copter; box columns 19..45 facing left, 18..44
 // mirrored, rows 30..64.
 void copterPanda(Canvas& c, const Studio& s) {
-  Canvas f = figure(s, 64, 128, {{"panda head", 22, 37}, {"panda body2", 22, 51}});
+  Canvas f = figure(s, 64, 128, {{"panda head", 22, 38}, {"panda body2", 22, 52}});
   Canvas copter(64, 128);
-  copter.fillRect(31, 31, 2, 7, pal::green);
-  copter.fillRect(20, 29, 24, 2, pal::lime);
-  copter.fillRect(20, 31, 24, 1, pal::green);
-  copter.fillRect(30, 28, 4, 4, pal::forest);
+  copter.fillRect(31, 32, 2, 7, pal::green);
+  copter.fillRect(20, 30, 24, 2, pal::lime);
+  copter.fillRect(20, 32, 24, 1, pal::green);
+  copter.fillRect(30, 29, 4, 4, pal::forest);
   copter.outline(pal::ink);
   c.paste(copter, 0, 0);
   c.paste(f, 0, 0);
-  c.arc(32, 30, 15, 1, 200, 250, pal::glowWhite);
-  c.arc(32, 30, 15, 1, 290, 340, pal::glowWhite);
+  c.arc(32, 31, 15, 1, 200, 250, pal::glowWhite);
+  c.arc(32, 31, 15, 1, 290, 340, pal::glowWhite);
 }
 
 // The start sign strolls on two short legs; box columns 7..58, rows 19..62.

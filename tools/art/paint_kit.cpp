@@ -28,6 +28,19 @@ Canvas symmetric(const Canvas& half) {
   return whole;
 }
 
+Canvas machineFigure(const Studio& studio, const char* legs, int scale, bool faceLeft) {
+  Canvas f(30, 34);
+  f.paste(studio.art.grid("meca pack"), 0, 9);
+  f.paste(studio.art.grid("meca antenna"), 11, 0);
+  f.paste(studio.art.grid("meca body"), 4, 4);
+  f.paste(studio.art.grid(std::string("meca legs ") + legs), 4, 21);
+  f.paste(studio.art.grid("meca arm"), 20, 15);
+  Canvas big(30 * scale, 34 * scale);
+  big.paste(f, 0, 0, faceLeft, scale);
+  big.outline(pal::ink);
+  return big;
+}
+
 void twinkle(Canvas& c, int cx, int cy, int r, std::uint32_t colour) {
   c.line(cx - r, cy, cx + r, cy, colour);
   c.line(cx, cy - r, cx, cy + r, colour);

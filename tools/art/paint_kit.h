@@ -24,6 +24,9 @@ struct Part {
 Canvas figure(const Studio& studio, int width, int height, std::initializer_list<Part> parts);
 // A front-facing figure from its left half: the right half is the mirror image.
 Canvas symmetric(const Canvas& half);
+// The player's machine blown up to `scale`, outlined, for the story pictures: 30 x 34 cells
+// with its feet on the last row and its middle at column 15.
+Canvas machineFigure(const Studio& studio, const char* legs, int scale, bool faceLeft = false);
 // A four-pointed twinkle of arm length r.
 void twinkle(Canvas& c, int cx, int cy, int r, std::uint32_t colour);
 // Big title lettering centred on cx: a three-band fill (top, middle, bottom), a thick ink

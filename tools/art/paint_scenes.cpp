@@ -84,23 +84,23 @@ void arena(Canvas& c, const Studio&) {
   stars(c, 0, 0, 640, 110, 30);
 }
 
+// The title map has a floor, side walls from row 8 and two ledges (rows 10 and 11), so the
+// words keep to the open sky above them and to the strip above the floor.
 void title(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::royal, pal::blue, pal::sky, pal::paleSky});
-  cloud(c, 90, 210, 1.2);
-  cloud(c, 560, 170, 1.0);
-  cloud(c, 330, 300, 0.8);
-  hills(c, 380, 36, 0.014, 0.4, pal::paleSky);
-  hills(c, 410, 26, 0.024, 1.7, pal::teal);
-  c.fillRect(0, 430, 640, 50, pal::deepTeal);
-  logo(c, s, "ZELVO", 320, 50, 11);
-  s.font.drawCentred(c, "A LITTLE MACHINE'S LONG WAY HOME", 320, 162, pal::white, pal::ink, 2);
-  // How to play, on a card above the floor.
-  c.fillRect(176, 300, 432, 112, pal::veil);
-  const char* lines[] = {"ARROWS  WALK", "Z  JUMP     X  ATTACK", "C  DASH     V  SWITCH WEAPON",
-                         "C + V  SPECIAL, WITH A FULL CUP"};
-  for (int k = 0; k < 4; ++k)
-    s.font.drawOutlined(c, lines[k], 192, 310 + k * 24, pal::white, pal::ink, 2);
-  s.font.drawCentred(c, "STRIKE THE SIGN TO START!", 320, 260, pal::yellow, pal::ink, 2);
+  cloud(c, 90, 300, 1.2);
+  cloud(c, 560, 270, 1.0);
+  hills(c, 390, 36, 0.014, 0.4, pal::paleSky);
+  hills(c, 420, 26, 0.024, 1.7, pal::teal);
+  c.fillRect(0, 440, 640, 40, pal::deepTeal);
+  logo(c, s, "ZELVO", 320, 20, 10);
+  s.font.drawCentred(c, "A LITTLE MACHINE'S LONG WAY HOME", 320, 124, pal::white, pal::ink, 2);
+  // How to play, on a card.
+  c.fillRect(56, 154, 528, 84, pal::veil);
+  s.font.drawCentred(c, "ARROWS WALK   Z JUMP   X ATTACK", 320, 162, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, "C DASH   V SWITCH WEAPON", 320, 188, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, "HOLD C + V WITH A FULL CUP: SPECIAL", 320, 214, pal::cream, pal::ink, 2);
+  s.font.drawCentred(c, "STRIKE THE SIGN TO START!", 320, 404, pal::yellow, pal::ink, 2);
 }
 
 Painter painter(void (*paint)(Canvas&, const Studio&)) {

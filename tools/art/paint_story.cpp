@@ -10,19 +10,9 @@
 
 namespace {
 
-// The player's machine at `scale`, standing on `ground` with its middle at x.
 void machine(Canvas& c, const Studio& s, int x, int ground, int scale, const char* legs = "stand",
              bool faceLeft = false) {
-  Canvas f(30, 34);
-  f.paste(s.art.grid("meca pack"), 0, 9);
-  f.paste(s.art.grid("meca antenna"), 11, 0);
-  f.paste(s.art.grid("meca body"), 4, 4);
-  f.paste(s.art.grid(std::string("meca legs ") + legs), 4, 21);
-  f.paste(s.art.grid("meca arm"), 20, 15);
-  Canvas big(30 * scale, 34 * scale);
-  big.paste(f, 0, 0, faceLeft, scale);
-  big.outline(pal::ink);
-  c.paste(big, x - 15 * scale, ground - 33 * scale);
+  c.paste(machineFigure(s, legs, scale, faceLeft), x - 15 * scale, ground - 33 * scale);
 }
 
 void maker(Canvas& c, const Studio& s, int x, int ground, int scale) {

@@ -47,7 +47,13 @@ void rockBand(Canvas& c, bool fromTop, int depth, std::uint32_t colour, int seed
 }
 
 void crystal(Canvas& c, int x, int y, int size, std::uint32_t colour) {
-  c.fillCircle(x, y, size * 1.6, pal::glowSky);
+  const double reach = size * 2.2;
+  for (int j = static_cast<int>(y - reach); j <= y + reach; ++j) {
+    for (int i = static_cast<int>(x - reach); i <= x + reach; ++i) {
+      const double d = std::hypot(i + 0.5 - x, j + 0.5 - y);
+      if (d < reach && ditherThreshold(i, j) < 0.45 * (1 - d / reach)) c.put(i, j, colour);
+    }
+  }
   Canvas f(c.width(), c.height());
   f.fillPolygon({{x - size * 0.5, y + 0.0},
                  {x + 0.0, y - size * 1.2},
