@@ -213,20 +213,18 @@ void flash(Canvas& c, const Studio&) {
 
 void smoke(Canvas& c, const Studio&) {
   constexpr double kX = 40, kY = 40;
-  Canvas puffs(128, 128);
-  for (int k = 0; k < 8; ++k) {
-    const double a = k * M_PI / 4;
-    puffs.fillCircle(kX + std::cos(a) * 17, kY + std::sin(a) * 17, 10, pal::silver);
+  // Puffs of different sizes round a fading fire.
+  const double puffs[][3] = {{-14, -10, 12}, {6, -16, 10}, {18, -2, 13}, {10, 15, 11},
+                             {-10, 14, 12},  {-20, 3, 9},  {0, 0, 14}};
+  Canvas cloud(128, 128);
+  for (const auto& p : puffs) cloud.fillCircle(kX + p[0], kY + p[1], p[2], pal::silver);
+  for (const auto& p : puffs) {
+    cloud.fillCircle(kX + p[0] - p[2] * 0.3, kY + p[1] - p[2] * 0.3, p[2] * 0.45, pal::white);
   }
-  puffs.fillCircle(kX, kY, 18, pal::silver);
-  for (int k = 0; k < 8; ++k) {
-    const double a = k * M_PI / 4;
-    puffs.fillCircle(kX + std::cos(a) * 17 - 3, kY + std::sin(a) * 17 - 3, 5, pal::white);
-  }
-  puffs.fillCircle(kX, kY, 11, pal::orange);
-  puffs.fillCircle(kX, kY, 6, pal::yellow);
-  puffs.outline(pal::slate);
-  c.paste(puffs, 0, 0);
+  cloud.fillCircle(kX + 2, kY + 2, 8, pal::orange);
+  cloud.fillCircle(kX + 2, kY + 2, 4, pal::yellow);
+  cloud.outline(pal::slate);
+  c.paste(cloud, 0, 0);
   for (int k = 0; k < 6; ++k) {
     const double a = k * M_PI / 3 + 0.4;
     twinkle(c, static_cast<int>(kX + std::cos(a) * 36), static_cast<int>(kY + std::sin(a) * 36), 3,

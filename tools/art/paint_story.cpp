@@ -6,9 +6,12 @@
 
 // The ending: ten pictures that flip by like a picture book, the little machine's journey
 // home, and the game-over picture. The result display lies over them (score at the top
-// middle, a prompt at y 352, or y 300 on the game over), so those places stay quiet.
+// middle, a prompt at y 352, or y 300 on the game over), so the story stands on a ground
+// line above the prompt and leaves the top middle to the score.
 
 namespace {
+
+constexpr int kGround = 336;
 
 void machine(Canvas& c, const Studio& s, int x, int ground, int scale, const char* legs = "stand",
              bool faceLeft = false) {
@@ -37,22 +40,22 @@ void ground(Canvas& c, int top, std::uint32_t colour, std::uint32_t edge) {
 // 1: the last boss is gone; the machine stands in the quiet arena.
 void victory(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::wine, pal::red, pal::orange, pal::yellow});
-  c.fillCircle(320, 330, 150, pal::glowYellow);
-  ground(c, 400, pal::ink, pal::wine);
-  machine(c, s, 320, 402, 4);
+  c.fillCircle(320, 280, 150, pal::glowYellow);
+  ground(c, kGround, pal::ink, pal::wine);
+  machine(c, s, 320, kGround + 2, 4);
   for (int k = 0; k < 9; ++k) twinkle(c, 120 + k * 50, 110 + (k * 53) % 150, 3 + k % 3, pal::white);
 }
 
 // 2: far away, on a hill at sunset, a little house: home.
 void farAway(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::plum, pal::magenta, pal::orange, pal::yellow});
-  sun(c, 470, 300, 40);
-  hills(c, 330, 40, 0.01, 2.2, pal::wine);
-  home(c, 480, 300, 14, true);
-  hills(c, 420, 30, 0.02, 0.6, pal::ink);
-  machine(c, s, 150, 430, 3);
-  c.fillPolygon({{196, 300}, {206, 292}, {214, 304}}, pal::white);
-  s.font.drawOutlined(c, "...HOME!", 196, 262, pal::white, pal::ink, 2);
+  sun(c, 470, 250, 40);
+  hills(c, 280, 40, 0.01, 2.2, pal::wine);
+  home(c, 480, 250, 14, true);
+  hills(c, kGround + 10, 16, 0.02, 0.6, pal::ink);
+  c.fillRect(0, kGround + 10, 640, 480, pal::ink);
+  machine(c, s, 150, kGround + 8, 3);
+  s.font.drawOutlined(c, "...HOME!", 196, 200, pal::white, pal::ink, 2);
 }
 
 // 3: across the sky islands by day.
@@ -60,12 +63,12 @@ void skyWalk(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::blue, pal::sky, pal::paleSky});
   cloud(c, 120, 130, 1.2);
   cloud(c, 500, 100, 0.9);
-  c.fillEllipse(320, 400, 260, 40, pal::green);
-  c.fillEllipse(320, 430, 240, 50, pal::brown);
-  c.fillEllipse(320, 400, 260, 10, pal::lime);
-  tree(c, 170, 390, 40);
-  machine(c, s, 380, 398, 3, "walk1");
-  cloud(c, 560, 420, 0.8);
+  c.fillEllipse(320, kGround + 4, 260, 40, pal::green);
+  c.fillEllipse(320, kGround + 34, 240, 60, pal::brown);
+  c.fillEllipse(320, kGround + 4, 260, 10, pal::lime);
+  tree(c, 170, kGround - 6, 40);
+  machine(c, s, 380, kGround + 2, 3, "walk1");
+  cloud(c, 560, 440, 0.8);
 }
 
 // 4: through the crystal cave.
@@ -74,9 +77,8 @@ void caveWalk(Canvas& c, const Studio& s) {
   rockBand(c, true, 70, pal::shadow, 5);
   for (int k = 0; k < 7; ++k)
     crystal(c, 60 + k * 90, 150 + (k * 61) % 140, 10, k % 2 ? pal::teal : pal::lavender);
-  ground(c, 400, pal::shadow, pal::slate);
-  machine(c, s, 300, 402, 3, "walk2");
-  c.fillCircle(356, 300, 5, pal::glowYellow);
+  ground(c, kGround, pal::shadow, pal::slate);
+  machine(c, s, 300, kGround + 2, 3, "walk2");
 }
 
 // 5: up the tower under the moon.
@@ -94,51 +96,51 @@ void towerClimb(Canvas& c, const Studio& s) {
 // 6: over the clouds at dawn.
 void dawn(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::royal, pal::pink, pal::blush, pal::cream});
-  sun(c, 320, 330, 60);
-  for (int k = 0; k < 8; ++k) cloud(c, k * 90, 400 + (k % 2) * 12, 1.2, pal::white, pal::blush);
-  machine(c, s, 210, 392, 3, "dash");
+  sun(c, 320, 260, 60);
+  for (int k = 0; k < 8; ++k) cloud(c, k * 90, kGround + (k % 2) * 12, 1.2, pal::white, pal::blush);
+  c.fillRect(0, kGround + 10, 640, 480, pal::white);
+  machine(c, s, 210, kGround - 8, 3, "dash");
 }
 
 // 7: the hill, the tree and the house, close now.
 void hillTop(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::sky, pal::paleSky});
   cloud(c, 140, 100, 1.0);
-  hills(c, 380, 30, 0.01, 1.0, pal::green);
-  c.fillRect(0, 400, 640, 80, pal::green);
-  tree(c, 540, 380, 60);
-  home(c, 400, 384, 48, true);
-  machine(c, s, 170, 420, 3, "walk2");
+  hills(c, kGround - 10, 30, 0.01, 1.0, pal::green);
+  c.fillRect(0, kGround, 640, 480, pal::green);
+  tree(c, 560, kGround - 10, 60);
+  home(c, 420, kGround, 48, true);
+  machine(c, s, 170, kGround + 2, 3, "walk2");
 }
 
 // 8: the door opens and its maker runs out.
 void reunion(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::sky, pal::paleSky});
-  c.fillRect(0, 400, 640, 80, pal::green);
-  home(c, 470, 400, 56, true);
-  c.fillPolygon({{460, 400}, {482, 358}, {520, 400}}, pal::glowYellow);
-  maker(c, s, 390, 402, 4);
-  machine(c, s, 250, 402, 3, "stand");
-  twinkle(c, 320, 250, 5, pal::yellow);
+  c.fillRect(0, kGround, 640, 480, pal::green);
+  home(c, 500, kGround, 56, true);
+  maker(c, s, 390, kGround + 2, 4);
+  machine(c, s, 250, kGround + 2, 3, "stand");
+  twinkle(c, 320, 190, 5, pal::yellow);
 }
 
 // 9: a hug.
 void hug(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::blush, pal::pink, pal::blush});
   for (int k = 0; k < 12; ++k) twinkle(c, 40 + (k * 113) % 560, 80 + (k * 71) % 200, 3, pal::white);
-  c.fillRect(0, 400, 640, 80, pal::green);
-  maker(c, s, 352, 402, 5);
-  machine(c, s, 282, 402, 3, "stand");
-  heart(c, s, 296, 150, 6);
-  heart(c, s, 200, 200, 3);
-  heart(c, s, 420, 190, 3);
+  c.fillRect(0, kGround, 640, 480, pal::green);
+  maker(c, s, 352, kGround + 2, 5);
+  machine(c, s, 282, kGround + 2, 3, "stand");
+  heart(c, s, 296, 110, 6);
+  heart(c, s, 200, 150, 3);
+  heart(c, s, 420, 140, 3);
 }
 
 // 10: home at night, recharging with a bottle of coffee milk. The end.
 void theEnd(Canvas& c, const Studio& s) {
   c.fillRect(0, 0, 640, 480, pal::brown);
-  c.fillRect(0, 0, 640, 300, pal::tan);
-  for (int x = 0; x < 640; x += 40) c.fillRect(x, 0, 2, 300, pal::brown);
-  c.fillRect(0, 300, 640, 180, pal::darkBrown);
+  c.fillRect(0, 0, 640, kGround - 40, pal::tan);
+  for (int x = 0; x < 640; x += 40) c.fillRect(x, 0, 2, kGround - 40, pal::brown);
+  c.fillRect(0, kGround - 40, 640, 520 - kGround, pal::darkBrown);
   // The window and the night outside.
   c.fillRect(430, 60, 150, 120, pal::ink);
   c.fillRect(436, 66, 138, 108, pal::navy);
@@ -146,11 +148,11 @@ void theEnd(Canvas& c, const Studio& s) {
   crescent(c, 540, 100, 16);
   c.fillRect(503, 66, 4, 108, pal::ink);
   // A soft rug and the sleeping machine, a bottle beside it.
-  c.fillEllipse(320, 410, 220, 36, pal::red);
-  c.fillEllipse(320, 406, 200, 28, pal::pink);
-  machine(c, s, 300, 410, 3);
+  c.fillEllipse(320, kGround - 10, 200, 20, pal::red);
+  c.fillEllipse(320, kGround - 12, 182, 14, pal::pink);
+  machine(c, s, 300, kGround - 10, 3);
   for (int k = 0; k < 3; ++k)
-    s.font.drawOutlined(c, "z", 360 + k * 14, 270 - k * 18, pal::white, pal::ink, 2 + k / 2);
+    s.font.drawOutlined(c, "z", 360 + k * 14, 200 - k * 18, pal::white, pal::ink, 2 + k / 2);
   Canvas bottle(40, 80);
   bottle.fillRect(14, 4, 12, 6, pal::orange);
   bottle.fillRect(15, 10, 10, 12, pal::tan);
@@ -158,7 +160,7 @@ void theEnd(Canvas& c, const Studio& s) {
   bottle.fillRect(7, 34, 26, 40, pal::tan);
   bottle.fillRect(10, 38, 3, 30, pal::beige);
   bottle.outline(pal::ink);
-  c.paste(bottle, 400, 338);
+  c.paste(bottle, 400, kGround - 88);
   logo(c, s, "THE END", 250, 90, 6);
   s.font.drawCentred(c, "THANK YOU FOR PLAYING", 320, 446, pal::white, pal::ink, 2);
 }
