@@ -14,9 +14,7 @@ class VirtualClock : public Clock {
  public:
   explicit VirtualClock(std::int64_t epoch = 1700000000) : epoch_(epoch) {}
   void advanceFrame() { ++frames_; }
-  std::uint32_t ticks() const override {
-    return static_cast<std::uint32_t>(frames_ * 1000 / 60);
-  }
+  std::uint32_t ticks() const override { return static_cast<std::uint32_t>(frames_ * 1000 / 60); }
   std::int64_t calendarSeconds() const override { return epoch_ + frames_ / 60; }
 
  private:

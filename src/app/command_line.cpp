@@ -18,6 +18,8 @@ const char* const kUsage =
     "  --trace FILE            one tab-separated line of game state per frame\n"
     "  --scene N               start in scene N instead of the title\n"
     "  --epoch SECONDS         calendar time of the virtual clock\n"
+    "  --clear-scene FRAME     at frame FRAME take the scene's key enemy (start sign, gate,\n"
+    "                          boss) out of play, so the course moves on; repeatable\n"
     "  --help                  this list\n";
 
 namespace {
@@ -89,6 +91,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         error = "--epoch needs a number of seconds";
         return std::nullopt;
       }
+    } else if (arg == "--clear-scene") {
+      int frame = 0;
+      if (!value(text)) return std::nullopt;
+      if (!parseNumber(text, frame) || frame < 1) {
+        error = "--clear-scene needs a frame counted from 1";
+        return std::nullopt;
+      }
+      options.clearSceneFrames.push_back(frame);
     } else if (arg == "--screenshot") {
       if (!value(text)) return std::nullopt;
       const size_t colon = text.find(':');

@@ -53,8 +53,14 @@ void Game::shutdown() {
   music.release();
 }
 
-CollisionAnswer Game::collideWithMap(const MotionRecord& motion) { return gctl.collide(motion); }
+CollisionAnswer Game::collideWithMap(const MotionRecord& motion) {
+  return gctl.collide(motion);
+}
 
-void Game::placeEnemy(int tileX, int tileY, int kind) { ectl.placeEnemy(tileX, tileY, kind); }
+void Game::placeEnemy(int tileX, int tileY, int kind) {
+  ectl.placeEnemy(tileX, tileY, kind);
+}
 
-HitResult Game::testPlayerBoxes(const HitBox& box) { return player.testBoxes(box); }
+HitResult Game::testPlayerBoxes(const HitBox& box) {
+  return player.testBoxes(box);
+}

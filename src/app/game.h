@@ -57,6 +57,7 @@ class Game {
   EnemyBoard enemyBoard;
 
   bool gameRunning = false;
+  bool showHitBoxes = false;  // developer aid, toggled with F1
   MotionRecord playerMotion;
   int scrollX = 0;
   int scrollY = 0;

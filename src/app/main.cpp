@@ -155,6 +155,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) running = false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
+          game->showHitBoxes = !game->showHitBoxes;
+        }
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
             (event.key.keysym.mod & KMOD_ALT)) {
           video.toggleFullscreen();
@@ -162,8 +165,11 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       }
       if (!running) break;
       input.nextFrame();
-      game->frameStep();
       ++frame;
+      for (int clearAt : options.clearSceneFrames) {
+        if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
+      }
+      game->frameStep();
       virtualClock.advanceFrame();
       trace.writeRow(frame, *game);
       for (const ScreenshotRequest& shot : options.screenshots) {

@@ -105,6 +105,20 @@ void ECtl::clearEnemies() {
   forEachArray([](auto& array) { array.clear(); });
 }
 
+void ECtl::removeKind(int kind) {
+  forEachArray([&](auto& array) {
+    if (KindOf<decltype(array)>::kKind == kind) array.clear();
+  });
+}
+
+void ECtl::drawHitBoxes() {
+  forEachArray([&](auto& array) {
+    for (const Enemy& enemy : array) {
+      enemy.hitBoxes.drawBoxes(game_.dx2d, game_.scrollX, game_.scrollY);
+    }
+  });
+}
+
 void ECtl::release() {
   for (TextureSlot& slot : slots_) game_.dx2d.releaseTexture(slot);
 }

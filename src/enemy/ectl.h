@@ -45,6 +45,10 @@ class ECtl {
   int countEnemies(int kind) const;
   int totalEnemies() const;
   void clearEnemies();
+  // Takes every enemy of the kind out of play at once (a testing aid).
+  void removeKind(int kind);
+  // Developer aid: every enemy's hit boxes over the picture.
+  void drawHitBoxes();
   void release();
 
   const TextureSlot* pictureSlot(int slot) const { return &slots_[slot]; }

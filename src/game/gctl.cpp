@@ -179,6 +179,10 @@ bool GCtl::buttonPressed() {
                      [](KeyState key) { return key == KEY_PRESSED; });
 }
 
+int GCtl::keyEnemyKind() const {
+  return sceneRow(scene).keyKind;
+}
+
 bool GCtl::draw() {
   if (!game_.dx2d.bigen()) {
     game_.showMessage("DX2D.bigen");
@@ -190,6 +194,10 @@ bool GCtl::draw() {
     game_.player.draw();
     game_.ectl.draw();
     game_.bctl.draw();
+    if (game_.showHitBoxes) {
+      game_.player.hitBoxes.drawBoxes(game_.dx2d, game_.scrollX, game_.scrollY);
+      game_.ectl.drawHitBoxes();
+    }
     if (row.showsTimeAndScore) hud.drawTime(lowTime);
   }
   if (scene == SCENE_ENDING) {

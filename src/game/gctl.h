@@ -40,6 +40,8 @@ class GCtl {
   bool loadScene(int n);
 
   bool eyeCatchActive() const { return eyeCatch.active; }
+  // The enemy kind whose removal ends the current scene; 0 in scenes without one.
+  int keyEnemyKind() const;
   int mapWidthTiles() const;
   int mapHeightTiles() const;
   CollisionAnswer collide(const MotionRecord& motion);

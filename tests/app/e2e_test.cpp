@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -32,8 +33,8 @@ class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("zelvo_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("zelvo_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -52,10 +53,10 @@ int countLines(const fs::path& file) {
 TEST_F(EndToEnd, HeadlessRunWritesScreenshotAndTrace) {
   const fs::path shot = dir_ / "shot.png";
   const fs::path trace = dir_ / "trace.tsv";
-  const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) +
-                              " --frames 120 --screenshot 60:" + shot.string() + " --trace " +
-                              trace.string(),
-                          dir_);
+  const ProgramRun run =
+      runGame("--headless --data " + std::string(ZELVO_DATA_DIR) +
+                  " --frames 120 --screenshot 60:" + shot.string() + " --trace " + trace.string(),
+              dir_);
   ASSERT_EQ(run.status, 0) << run.errors;
   SDL_Surface* picture = IMG_Load(shot.c_str());
   ASSERT_NE(picture, nullptr);
@@ -83,8 +84,8 @@ TEST_F(EndToEnd, ReplayIsRecordedBackAsTheSameScript) {
   const fs::path record = dir_ / "out.txt";
   std::ofstream(replay) << "20 -\n15 right\n5 right+z\n10 -\n";
   const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) + " --replay " +
-                              replay.string() + " --record " + record.string(),
-                          dir_);
+                                     replay.string() + " --record " + record.string(),
+                                 dir_);
   ASSERT_EQ(run.status, 0) << run.errors;
   std::ifstream in(record);
   std::stringstream text;
@@ -92,12 +93,38 @@ TEST_F(EndToEnd, ReplayIsRecordedBackAsTheSameScript) {
   EXPECT_EQ(text.str(), "20 -\n15 right\n5 right+z\n10 -\n");
 }
 
+// Taking each scene's key enemy away walks the whole course: title, stage 1, arena 1,
+// stage 2, arena 2, stage 3, arena 3, arena 4, ending.
+TEST_F(EndToEnd, CourseMovesOnWhenKeyEnemiesAreCleared) {
+  const fs::path trace = dir_ / "trace.tsv";
+  std::string clears;
+  for (int frame = 10; frame <= 710; frame += 100)
+    clears += " --clear-scene " + std::to_string(frame);
+  const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) +
+                                     " --frames 800 --trace " + trace.string() + clears,
+                                 dir_);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::ifstream in(trace);
+  std::string line;
+  std::getline(in, line);
+  std::vector<int> scenes;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    int frame = 0;
+    int scene = 0;
+    row >> frame >> scene;
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+  }
+  EXPECT_EQ(scenes, (std::vector<int>{0, 1, 5, 2, 6, 3, 7, 8, 4}));
+}
+
 TEST_F(EndToEnd, BadArgumentsAndMissingFilesAreReported) {
   EXPECT_EQ(runGame("--frames zero", dir_).status, 2);
   EXPECT_EQ(runGame("--bogus", dir_).status, 2);
+  EXPECT_EQ(runGame("--clear-scene 0", dir_).status, 2);
   const ProgramRun run = runGame("--headless --data " + std::string(ZELVO_DATA_DIR) + " --replay " +
-                              (dir_ / "nothing.txt").string(),
-                          dir_);
+                                     (dir_ / "nothing.txt").string(),
+                                 dir_);
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.errors.find("nothing.txt"), std::string::npos);
 }

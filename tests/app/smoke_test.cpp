@@ -2,4 +2,6 @@
 
 #include "app/angles.h"
 
-TEST(Angles, PiIsTakenAs314) { EXPECT_DOUBLE_EQ(degToRad(180), 3.14); }
+TEST(Angles, PiIsTakenAs314) {
+  EXPECT_DOUBLE_EQ(degToRad(180), 3.14);
+}
