@@ -21,7 +21,6 @@ class ArtLibrary {
   bool readFolder(const std::filesystem::path& folder, std::string& error);
   bool readText(const std::string& text, const std::string& sourceName, std::string& error);
 
-  bool has(const std::string& name) const { return grids_.count(name) > 0; }
   // The grid of that name; an empty canvas when there is none (see missing()).
   const Canvas& grid(const std::string& name) const;
   // Names asked for with grid() that no source defines, for one report at the end.

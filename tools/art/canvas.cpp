@@ -160,14 +160,6 @@ void Canvas::gradient(int x, int y, int w, int h, const std::vector<std::uint32_
   }
 }
 
-void Canvas::dither(int x, int y, int w, int h, std::uint32_t colour, double density) {
-  for (int j = y; j < y + h; ++j) {
-    for (int i = x; i < x + w; ++i) {
-      if (ditherThreshold(i, j) < density) put(i, j, colour);
-    }
-  }
-}
-
 void Canvas::outline(std::uint32_t colour) {
   const Canvas before = *this;
   for (int y = 0; y < height_; ++y) {
@@ -197,10 +189,4 @@ void Canvas::paste(const Canvas& picture, int x, int y, bool mirror, int scale) 
       }
     }
   }
-}
-
-Canvas Canvas::mirrored() const {
-  Canvas result(width_, height_);
-  result.paste(*this, 0, 0, true);
-  return result;
 }

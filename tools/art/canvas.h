@@ -40,8 +40,6 @@ class Canvas {
   // Vertical colour ramp from the first stop at the top to the last at the bottom, blended
   // between neighbouring stops by an ordered dither so that it stays within the palette.
   void gradient(int x, int y, int w, int h, const std::vector<std::uint32_t>& stops);
-  // Paints `colour` on the share `density` (0 to 1) of the rectangle's pixels, evenly spread.
-  void dither(int x, int y, int w, int h, std::uint32_t colour, double density);
 
   // Paints `colour` on every transparent pixel that touches a painted one (four neighbours).
   void outline(std::uint32_t colour);
@@ -50,7 +48,6 @@ class Canvas {
   // Paints the painted pixels of `picture` with their top-left at (x, y), each blown up to
   // `scale` x `scale` pixels, optionally mirrored left to right.
   void paste(const Canvas& picture, int x, int y, bool mirror = false, int scale = 1);
-  Canvas mirrored() const;
 
  private:
   int width_ = 0;

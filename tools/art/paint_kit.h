@@ -9,9 +9,6 @@
 
 // Small painting steps that several families share.
 
-// A ball lit from the upper left: body, a darker lower-right crescent, a bright spot.
-void shadedBall(Canvas& c, double cx, double cy, double r, std::uint32_t dark, std::uint32_t body,
-                std::uint32_t light);
 // Pastes a named grid with its top-left at (x, y), optionally mirrored and blown up.
 void stamp(Canvas& c, const Studio& studio, const std::string& grid, int x, int y,
            bool mirror = false, int scale = 1);
@@ -42,5 +39,3 @@ void logo(Canvas& c, const Studio& studio, const std::string& text, int cx, int 
 // game's loader and renderer do; a picture stretched here and shrunk back by the game comes
 // out pixel for pixel.
 Canvas resized(const Canvas& picture, int width, int height);
-// A plain rounded placeholder over the rectangle, outlined in ink.
-void blob(Canvas& c, int x, int y, int w, int h, std::uint32_t fill);
