@@ -116,7 +116,7 @@ const Placement kPlacements[] = {
     {"nekos4.png", 32, 32, 0, 0, 32, true, true},
     {"neko1.png", 256, 256, 0, 0, 256, true, true},
     {"oil1.png", 64, 50, 0, 15, 64, true, true},
-    {"oil5.png", 64, 50, 0, 15, 64, true, false},  // dashing and flying
+    {"oil5.png", 64, 50, 0, 15, 64, true, true},  // dashing
     {"miko01.png", 40, 44, 12, 20, 50, false, true},
     {"miko_b01.png", 40, 44, 12, 20, 50, false, true},
 };

@@ -242,9 +242,10 @@ void oil(Canvas& canvas, OilPose pose) {
     oilEyes(c, 40, 43, true);
     c.fillEllipse(53, 52, 5, 3, pal::wine);
     c.outline(pal::ink);
-    canvas.paste(c, 0, 0);
+    // It dashes along the floor as well as through the air, so it keeps to the box's floor.
+    canvas.paste(c, 0, 5);
     for (int k = 0; k < 3; ++k)
-      canvas.fillCircle(3 + k * 4, 58 + (k % 2) * 3, 2 - k * 0.5, pal::plum);
+      canvas.fillCircle(3 + k * 4, 60 + (k % 2) * 2, 2 - k * 0.5, pal::plum);
     return;
   }
   const double squash = pose == OilPose::WalkB ? 2 : pose == OilPose::BubbleB ? -2 : 0;

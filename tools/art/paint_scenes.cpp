@@ -9,17 +9,14 @@
 
 namespace {
 
-// A brick block that tiles: two courses of bricks, lit from the top left.
+// A brick block that tiles: two courses of bricks, lit from above, quiet enough to fill
+// whole towers of cells without buzzing.
 void wall(Canvas& c, const Studio&) {
-  c.fillRect(0, 0, 32, 32, pal::darkBrown);
+  c.fillRect(0, 0, 32, 32, pal::brown);
   const auto brick = [&](int x, int y, int w) {
-    c.fillRect(x, y, w, 15, pal::brown);
-    c.fillRect(x, y, w - 1, 14, pal::tan);
+    c.fillRect(x, y, w - 1, 15, pal::tan);
     c.fillRect(x, y, w - 1, 1, pal::beige);
-    c.fillRect(x, y, 1, 14, pal::beige);
-    c.fillRect(x + 1, y + 12, w - 2, 2, pal::brown);
-    c.set(x + 3, y + 4, pal::beige);
-    c.set(x + w - 5, y + 8, pal::brown);
+    c.fillRect(x, y + 13, w - 1, 2, pal::rust);
   };
   brick(0, 0, 16);
   brick(16, 0, 16);
