@@ -268,7 +268,9 @@ def arenas():
     boss1 = arena([])
     boss2 = arena([(4, 10, 7), (12, 10, 15)])
     boss2.rect(1, 13, 18, 13, 0)  # its floor is one row lower: the boss never sinks past it
-    boss3 = arena([(3, 10, 6), (9, 7, 11), (13, 10, 14)])
+    # The maiden stands on her four spots: ledges under them, and steps for the player between.
+    boss3 = arena([(4, 8, 5), (16, 8, 17), (10, 4, 11), (9, 11, 12),
+                   (1, 11, 2), (17, 11, 18), (7, 6, 7), (14, 6, 14)])
     boss4 = arena([(3, 10, 6), (13, 10, 16), (7, 7, 8)])
     return {'boss1.txt': boss1, 'Boss2.txt': boss2, 'Boss3.txt': boss3, 'Boss4.txt': boss4}
 
