@@ -1,8 +1,8 @@
 #include "map/tile_map.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/game.h"

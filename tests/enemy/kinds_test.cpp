@@ -73,7 +73,7 @@ TEST_F(EnemyTest, TurretFiresEveryHundredUpdatesOnScreenTowardsThePlayersSide) {
   run(game(), turret, 1, playerAt(0, 416));
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_LT(shots[0].vx, 0);
-  EXPECT_NEAR(shots[0].vy, 0, 0.02);  // level, give or take pi as 3.14
+  EXPECT_NEAR(shots[0].vy, 0, 0.02);    // level, give or take pi as 3.14
   EXPECT_EQ(turret.pictureIndex(), 1);  // loaded: nothing was in flight when it looked
   run(game(), turret, 1, playerAt(0, 416));
   EXPECT_EQ(turret.pictureIndex(), 0);

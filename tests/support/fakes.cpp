@@ -13,7 +13,9 @@ LoadedTexture RecordingVideo::loadTexture(const std::string& file) {
   return {id, 64, 64};
 }
 
-void RecordingVideo::releaseTexture(TextureId texture) { live.erase(texture); }
+void RecordingVideo::releaseTexture(TextureId texture) {
+  live.erase(texture);
+}
 
 std::string RecordingVideo::fileOf(TextureId texture) const {
   auto it = live.find(texture);
@@ -43,7 +45,9 @@ MusicId RecordingAudio::loadMusic(const std::string& file) {
   return id;
 }
 
-void RecordingAudio::playMusic(MusicId music) { record("music " + musicFiles[music]); }
+void RecordingAudio::playMusic(MusicId music) {
+  record("music " + musicFiles[music]);
+}
 
 TestGame::TestGame() : previousDir(std::filesystem::current_path().string()) {
   game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});

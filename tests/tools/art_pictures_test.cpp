@@ -161,7 +161,9 @@ TEST(ArtPictures, SpritesSitOnTheirCollisionBoxesFacingEitherWay) {
     if (p.mirrors) views.push_back({p.pictureWidth - p.width, p.file + " mirrored"});
     for (const auto& [left, name] : views) {
       EXPECT_GE(coverage(s, p, left), 0.3) << name << " leaves its box bare";
-      if (p.standsOnFloor) EXPECT_TRUE(touchesBottom(s, p, left)) << name << " floats";
+      if (p.standsOnFloor) {
+        EXPECT_TRUE(touchesBottom(s, p, left)) << name << " floats";
+      }
     }
     SDL_FreeSurface(s);
   }

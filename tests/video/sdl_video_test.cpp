@@ -21,9 +21,8 @@ class SdlVideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("zelvo_video_" + std::string(::testing::UnitTest::GetInstance()
-                                             ->current_test_info()
-                                             ->name()));
+           ("zelvo_video_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
     ASSERT_TRUE(video_.openWindow({.headless = true}));
     ASSERT_TRUE(video_.openRenderer());
@@ -48,8 +47,8 @@ class SdlVideoTest : public ::testing::Test {
   void frame(const std::function<void()>& draws) {
     video_.beginFrame();
     clear_ = video_.loadTexture(writeBlack());
-    video_.draw({.texture = clear_.id, .scaleX = 640.0f / clear_.width,
-                 .scaleY = 480.0f / clear_.height});
+    video_.draw(
+        {.texture = clear_.id, .scaleX = 640.0f / clear_.width, .scaleY = 480.0f / clear_.height});
     draws();
     video_.present();
     const std::string file = (dir_ / "shot.png").string();

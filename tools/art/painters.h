@@ -16,7 +16,7 @@ struct Studio {
 // Paints one picture on a transparent canvas of the picture's size.
 using Painter = std::function<void(Canvas&, const Studio&)>;
 
-struct PictureSpec {
+struct PictureRecipe {
   std::string file;
   int width;
   int height;
@@ -26,7 +26,7 @@ struct PictureSpec {
 // The pictures of the game, family by family. Sizes are powers of two chosen so that the
 // artwork lands where the game draws it: sprites on their collision boxes, full-screen
 // pictures (640 x 480) over the whole screen after the loader's stretch.
-using PictureBook = std::vector<PictureSpec>;
+using PictureBook = std::vector<PictureRecipe>;
 void addPlayerPictures(PictureBook& book);
 void addEnemyPictures(PictureBook& book);
 void addBossPictures(PictureBook& book);

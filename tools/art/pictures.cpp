@@ -97,20 +97,20 @@ bool writePictures(const std::filesystem::path& assetsDir, const std::filesystem
   }
   const Studio studio{art, PixelFont(art)};
   std::vector<Painted> painted;
-  for (const PictureSpec& spec : allPictures()) {
-    Canvas canvas(spec.width, spec.height);
-    spec.paint(canvas, studio);
+  for (const PictureRecipe& recipe : allPictures()) {
+    Canvas canvas(recipe.width, recipe.height);
+    recipe.paint(canvas, studio);
     if (!art.missing().empty()) {
       std::fprintf(stderr, "zelvo_datagen: %s needs art that assets/art lacks:%s\n",
-                   spec.file.c_str(), art.missing().c_str());
+                   recipe.file.c_str(), art.missing().c_str());
       return false;
     }
-    if (!savePng(canvas, dataDir / spec.file)) {
-      std::fprintf(stderr, "zelvo_datagen: cannot write %s: %s\n", spec.file.c_str(),
+    if (!savePng(canvas, dataDir / recipe.file)) {
+      std::fprintf(stderr, "zelvo_datagen: cannot write %s: %s\n", recipe.file.c_str(),
                    SDL_GetError());
       return false;
     }
-    painted.push_back({spec.file, std::move(canvas)});
+    painted.push_back({recipe.file, std::move(canvas)});
   }
   // Set ZELVO_CONTACT_SHEET to a file name to get every picture on one labelled sheet.
   if (const char* sheetFile = std::getenv("ZELVO_CONTACT_SHEET"); sheetFile && *sheetFile) {

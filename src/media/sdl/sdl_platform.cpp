@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <ctime>
 
-std::int64_t SdlClock::calendarSeconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SdlClock::calendarSeconds() const {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 void SdlDialogs::show(const std::string& text) {
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "", text.c_str(), window_) != 0) {

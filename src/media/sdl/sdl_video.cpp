@@ -37,8 +37,8 @@ bool SdlVideo::openWindow(const VideoOptions& options) {
   int width = kScreenWidth * options.scale;
   int height = kScreenHeight * options.scale;
   if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, flags);
+  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             flags);
   if (!window_) return false;
   SDL_ShowCursor(SDL_DISABLE);
   return true;
@@ -50,8 +50,9 @@ bool SdlVideo::openRenderer() {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     return renderer_ != nullptr;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                  SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) return false;
   SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
@@ -150,8 +151,8 @@ void SdlVideo::present() {
 
 bool SdlVideo::saveScreenshot(const std::string& file) {
   if (!renderer_) return false;
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
   bool ok;
   if (surface_) {
