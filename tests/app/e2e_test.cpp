@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,37 @@ TEST_F(EndToEnd, CourseMovesOnWhenKeyEnemiesAreCleared) {
     if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
   }
   EXPECT_EQ(scenes, (std::vector<int>{0, 1, 5, 2, 6, 3, 7, 8, 4}));
+}
+
+// A short script on stage 1 walks, jumps, dashes, swings and shoots.
+TEST_F(EndToEnd, StageOneMovesFromAnInputScript) {
+  const fs::path trace = dir_ / "trace.tsv";
+  const ProgramRun run = runGame("--headless --scene 1 --data " + std::string(ZELVO_DATA_DIR) +
+                                     " --replay " + std::string(ZELVO_FIXTURES) +
+                                     "/replays/stage1_moves.txt --trace " + trace.string(),
+                                 dir_);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::ifstream in(trace);
+  std::string line;
+  std::getline(in, line);
+  std::set<int> modes;
+  int mostProjectiles = 0;
+  double firstX = -1;
+  double lastX = 0;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    std::vector<double> v;
+    double value = 0;
+    while (row >> value) v.push_back(value);
+    ASSERT_EQ(v.size(), 17u);
+    modes.insert(static_cast<int>(v[9]));
+    mostProjectiles = std::max(mostProjectiles, static_cast<int>(v[14]));
+    if (firstX < 0) firstX = v[4];
+    lastX = v[4];
+  }
+  EXPECT_EQ(modes, (std::set<int>{0, 1, 2, 4}));  // ground, rising, falling, dashing
+  EXPECT_GE(mostProjectiles, 3);
+  EXPECT_GT(lastX - firstX, 300);
 }
 
 TEST_F(EndToEnd, BadArgumentsAndMissingFilesAreReported) {

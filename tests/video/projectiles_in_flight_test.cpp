@@ -1,0 +1,96 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "app/game.h"
+#include "fakes.h"
+#include "media/sdl/sdl_video.h"
+
+namespace {
+
+// Draws on the real renderer and notes which picture file every draw showed.
+class WatchedVideo : public Video {
+ public:
+  explicit WatchedVideo(SdlVideo& inner) : inner_(inner) {}
+  LoadedTexture loadTexture(const std::string& file) override {
+    const LoadedTexture texture = inner_.loadTexture(file);
+    files_[texture.id] = file;
+    return texture;
+  }
+  void releaseTexture(TextureId texture) override { inner_.releaseTexture(texture); }
+  void beginFrame() override { inner_.beginFrame(); }
+  void draw(const SpriteDraw& sprite) override {
+    drawn.insert(files_[sprite.texture]);
+    inner_.draw(sprite);
+  }
+  void present() override { inner_.present(); }
+  bool saveScreenshot(const std::string& file) override { return inner_.saveScreenshot(file); }
+
+  std::set<std::string> drawn;
+
+ private:
+  SdlVideo& inner_;
+  std::map<TextureId, std::string> files_;
+};
+
+// Every projectile kind in flight over the title map, drawn by the real renderer; the picture
+// is left in the test folder as projectiles_in_flight.png for anyone who wants to look.
+TEST(ProjectilesInFlight, EveryKindIsDrawnWithItsPicture) {
+  SdlVideo sdl;
+  ASSERT_TRUE(sdl.openWindow({.headless = true}));
+  ASSERT_TRUE(sdl.openRenderer());
+  WatchedVideo video(sdl);
+  RecordingAudio audio;
+  TestInput input;
+  VirtualClock clock;
+  LoggedDialogs dialogs;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(ZELVO_DATA_DIR);
+  Game game(Platform{video, audio, input, clock, dialogs});
+  ASSERT_TRUE(game.startUp());
+  game.frameStep();
+
+  BCtl& shots = game.bctl;
+  shots.fire(0, 22, 20, 40, 1, 0);
+  shots.fireDelayedAim(22, 60, 40, 1, 0, 100);
+  shots.fire(2, 9, 100, 40, 1, 0);
+  shots.fire(3, 11, 150, 40, 1, 0);
+  shots.fire(4, 0, 200, 40, 1, 0);
+  shots.fire(4, 0, 230, 40, 1, 180);
+  shots.fire(7, 18, 260, 40, 1, 0);
+  shots.fire(8, 16, 340, 40, 1, 0);
+  shots.fireWithParams(9, 19, 20, 140, 1, 0, 0, 0, 0, 0);
+  shots.fireWithParams(10, 19, 70, 140, 1, 0, 0, 0, 0, 0);
+  shots.fireWithParams(11, 19, 100, 140, 0, 0, 1, 0, 0, 0);
+  shots.fireWithParams(12, 21, 180, 140, 0, 0, 2, 0, 500, 0);
+  shots.fireWithParams(13, 21, 230, 140, 1, 0, 1, 0, 0, 0);
+  shots.fireWithParams(14, 22, 260, 140, 1, 0, 0, 0, 0, 0);
+  shots.fireWithParams(15, 19, 340, 120, 0, 0, 1, 0, 0, 0);
+  shots.fireWithParams(16, 21, 420, 120, 0, 0, 0, 0, 0, 0);
+  shots.fireTimed(17, 22, 20, 320, 1, 0, 100, 100);
+  shots.fireTimed(18, 22, 60, 320, 1, 0, 100, 100);
+  shots.fireTimed(19, 22, 100, 320, 1, 0, 100, 100);
+  shots.fireTimed(20, 22, 140, 320, 1, 0, 100, 6, 20);
+  shots.fireTimed(21, 22, 180, 320, 1, 0, 3);
+  shots.fireSpecial(6, 0, 0);
+  for (int frame = 0; frame < 4; ++frame) game.frameStep();
+  shots.fireSpecial(5, 0, 0);
+  for (int frame = 0; frame < 10; ++frame) game.frameStep();
+
+  for (int kind = 0; kind <= 21; ++kind) EXPECT_GE(shots.count(kind), 1) << "kind " << kind;
+  for (const char* picture :
+       {"tama1.png",   "tama12.png", "hatu2.png", "tyun2.png", "d1.png",    "cut.png",
+        "cutback.png", "fruth.png",  "neko5.png", "tama4.png", "tama5.png", "tama6.png",
+        "oil7.png",    "oil8.png",   "tama7.png", "tama8.png", "tama9.png", "tama11.png",
+        "tama3.png",   "tama13.png", "tama2.png", "tama14.png"}) {
+    EXPECT_EQ(video.drawn.count(picture), 1u) << picture;
+  }
+  std::filesystem::current_path(here);
+  EXPECT_TRUE(video.saveScreenshot("projectiles_in_flight.png"));
+  game.shutdown();
+}
+
+}  // namespace
