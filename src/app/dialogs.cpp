@@ -4,5 +4,5 @@
 
 void LoggedDialogs::show(const std::string& text) {
   messages.push_back(text);
-  std::fprintf(stderr, "%s\n", text.c_str());
+  if (echo) std::fprintf(stderr, "%s\n", text.c_str());
 }

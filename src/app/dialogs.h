@@ -14,4 +14,5 @@ class LoggedDialogs : public Dialogs {
  public:
   void show(const std::string& text) override;
   std::vector<std::string> messages;
+  bool echo = true;  // also write each message to stderr
 };

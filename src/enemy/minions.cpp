@@ -6,15 +6,12 @@ namespace {
 constexpr int kFirstCountdown = 200;
 constexpr double kRecallClimb = -3;
 constexpr int kLeavingHeight = 64;
-constexpr int kWalkSpeed = 2;
-constexpr int kHopperStuckLimit = 4;
 constexpr int kStandingPicture = 2;
 constexpr int kGunnerShot = 8;
 constexpr int kGunnerShotSpeed = 6;
 constexpr int kGunnerHaltFrame = 70;
 constexpr int kGunnerFireFrame = 85;
 constexpr int kGunnerHaltedPicture = 3;
-constexpr int kMimicStepFrames = 6;
 constexpr int kMaidenOwnerTag = 19;
 constexpr int kOrderFire = 1;
 constexpr int kOrderLeave = 2;
@@ -59,28 +56,7 @@ void KittenHopper::update(Game& game) {
   }
   answerRecall(game);
 
-  // From here on it hops as the stage hopper does.
-  if (x == lastX && moveMode == MODE_GROUND) {
-    ++stuckFrames;
-  } else if (x != lastX) {
-    lastX = static_cast<int>(x);
-    stuckFrames = 0;
-  }
-  if (stuckFrames > kHopperStuckLimit) {
-    vx = mirrored ? speed : -speed;
-    stuckFrames = 0;
-  }
-  if (moveMode == MODE_GROUND) {
-    --counter;
-    if (lastWalkVx == 0) lastWalkVx = mirrored ? -kWalkSpeed : kWalkSpeed;
-    if (vx == 0) vx = lastWalkVx;
-  }
-  if (counter < 2) {
-    lastWalkVx = static_cast<int>(vx);
-    counter = game.random.next() % 50 + 90;
-    startJump();
-  }
-  mirrorWhenMovingRight();
+  hop(game, *this, stuckFrames, lastX);
 }
 
 void KittenWalker::update(Game& game) {
@@ -123,23 +99,8 @@ void KittenGunner::update(Game& game) {
 void KittenMimic::update(Game& game) {
   if (!runCommonFrame(game, kKind)) return;
   answerRecall(game);
-  vx = -playerView.vx;
-  const double rise = playerView.y - refY;
-  if (moveMode == MODE_GROUND && rise < 0 && !jumped) {
-    startJump();
-    jumped = true;
-  }
-  if (moveMode == MODE_GROUND && rise == 0 && jumped) jumped = false;
-  // Refreshed every frame, so the kitten copies each of the player's jumps.
-  refY = static_cast<int>(playerView.y);
-  mirrorWhenMovingLeft();
-  if (vx != 0) {
-    ++animFrames;
-    if (animFrames > kMimicStepFrames) {
-      showPicture(pictureIndex() == 0 ? 1 : 0);
-      animFrames = 0;
-    }
-  }
+  // The height is refreshed every frame, so the kitten copies each of the player's jumps.
+  copyPlayersWalk(*this, true, refY, jumped, animFrames);
 }
 
 void MaidenMinion::update(Game& game) {

@@ -6,6 +6,15 @@
 // The stage enemies and the two targets. Each record is built at a tile position and updated
 // once a frame by ECtl; `counter` holds each kind's main count or state.
 
+// Ways of moving that the kittens share with the stage kinds.
+
+// The hopper's: pushes on when stuck, walks between hops, hops at random intervals
+// (`counter` counts down to the next hop).
+void hop(Game& game, Enemy& enemy, int& stuckFrames, int& lastX);
+// The mimic's: the player's walk mirrored, and a jump when the player rises above `refY`,
+// which is refreshed from the player's height when `refreshRef` holds.
+void copyPlayersWalk(Enemy& enemy, bool refreshRef, int& refY, bool& jumped, int& animFrames);
+
 // The target at the end of a stage: falls to the ground and waits to be destroyed.
 struct BossGate : Enemy {
   static constexpr int kKind = 1;

@@ -14,6 +14,49 @@ constexpr int kBruiserRange = 100;
 constexpr int kMimicStepFrames = 6;
 }  // namespace
 
+void hop(Game& game, Enemy& enemy, int& stuckFrames, int& lastX) {
+  if (enemy.x == lastX && enemy.moveMode == MODE_GROUND) {
+    ++stuckFrames;
+  } else if (enemy.x != lastX) {
+    lastX = static_cast<int>(enemy.x);
+    stuckFrames = 0;
+  }
+  if (stuckFrames > kHopperStuckLimit) {
+    enemy.vx = enemy.mirrored ? enemy.speed : -enemy.speed;
+    stuckFrames = 0;
+  }
+  if (enemy.moveMode == MODE_GROUND) {
+    --enemy.counter;
+    if (enemy.lastWalkVx == 0) enemy.lastWalkVx = enemy.mirrored ? -kWalkSpeed : kWalkSpeed;
+    if (enemy.vx == 0) enemy.vx = enemy.lastWalkVx;
+  }
+  if (enemy.counter < 2) {
+    enemy.lastWalkVx = static_cast<int>(enemy.vx);
+    enemy.counter = game.random.next() % 50 + 90;
+    enemy.startJump();
+  }
+  enemy.mirrorWhenMovingRight();
+}
+
+void copyPlayersWalk(Enemy& enemy, bool refreshRef, int& refY, bool& jumped, int& animFrames) {
+  enemy.vx = -enemy.playerView.vx;
+  const double rise = enemy.playerView.y - refY;
+  if (enemy.moveMode == MODE_GROUND && rise < 0 && !jumped) {
+    enemy.startJump();
+    jumped = true;
+  }
+  if (enemy.moveMode == MODE_GROUND && rise == 0 && jumped) jumped = false;
+  if (refreshRef) refY = static_cast<int>(enemy.playerView.y);
+  enemy.mirrorWhenMovingLeft();
+  if (enemy.vx != 0) {
+    ++animFrames;
+    if (animFrames > kMimicStepFrames) {
+      enemy.showPicture(enemy.pictureIndex() == 0 ? 1 : 0);
+      animFrames = 0;
+    }
+  }
+}
+
 void Hopper::update(Game& game) {
   if (!beginFrame(game, kKind, Reseed::Yes)) return;
   resolveAgainstMap(game);
@@ -21,28 +64,7 @@ void Hopper::update(Game& game) {
   turnAtWalls();
   react(game);
   endMove(game, MapBottom::FallDeath);
-
-  if (x == lastX && moveMode == MODE_GROUND) {
-    ++stuckFrames;
-  } else if (x != lastX) {
-    lastX = static_cast<int>(x);
-    stuckFrames = 0;
-  }
-  if (stuckFrames > kHopperStuckLimit) {
-    vx = mirrored ? speed : -speed;
-    stuckFrames = 0;
-  }
-  if (moveMode == MODE_GROUND) {
-    --counter;
-    if (lastWalkVx == 0) lastWalkVx = mirrored ? -kWalkSpeed : kWalkSpeed;
-    if (vx == 0) vx = lastWalkVx;
-  }
-  if (counter < 2) {
-    lastWalkVx = static_cast<int>(vx);
-    counter = game.random.next() % 50 + 90;
-    startJump();
-  }
-  mirrorWhenMovingRight();
+  hop(game, *this, stuckFrames, lastX);
 }
 
 void Mimic::update(Game& game) {
@@ -58,22 +80,7 @@ void Mimic::update(Game& game) {
   react(game);
   endMove(game, MapBottom::FallDeath);
 
-  vx = -playerView.vx;
-  const double rise = playerView.y - refY;
-  if (moveMode == MODE_GROUND && rise < 0 && !jumped) {
-    startJump();
-    jumped = true;
-  }
-  if (moveMode == MODE_GROUND && rise == 0 && jumped) jumped = false;
-  if (counter == 0) refY = static_cast<int>(playerView.y);
-  mirrorWhenMovingLeft();
-  if (vx != 0) {
-    ++animFrames;
-    if (animFrames > kMimicStepFrames) {
-      showPicture(pictureIndex() == 0 ? 1 : 0);
-      animFrames = 0;
-    }
-  }
+  copyPlayersWalk(*this, counter == 0, refY, jumped, animFrames);
 }
 
 void Hound::update(Game& game) {

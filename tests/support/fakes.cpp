@@ -50,6 +50,7 @@ void RecordingAudio::playMusic(MusicId music) {
 }
 
 TestGame::TestGame() : previousDir(std::filesystem::current_path().string()) {
+  dialogs.echo = false;
   game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
 }
 
