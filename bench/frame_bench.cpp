@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/game.h"
+
+namespace {
+
+// Seams that do nothing, so the benchmark measures the game's own work.
+class NullVideo : public Video {
+ public:
+  LoadedTexture loadTexture(const std::string&) override { return {next_++, 64, 64}; }
+  void releaseTexture(TextureId) override {}
+  void beginFrame() override {}
+  void draw(const SpriteDraw&) override {}
+  void present() override {}
+  bool saveScreenshot(const std::string&) override { return true; }
+
+ private:
+  TextureId next_ = 1;
+};
+
+class NullAudio : public Audio {
+ public:
+  bool openDevice() override { return true; }
+  void closeDevice() override {}
+  EffectId createEffect(const PcmFormat&, const std::vector<std::uint8_t>&) override { return 1; }
+  void playEffect(EffectId, bool) override {}
+  void stopEffect(EffectId) override {}
+  void releaseEffect(EffectId) override {}
+  MusicId loadMusic(const std::string&) override { return 1; }
+  void playMusic(MusicId) override {}
+  void stopMusic() override {}
+  void releaseMusic(MusicId) override {}
+};
+
+class NoKeys : public InputDevice {
+ public:
+  void nextFrame() override {}
+  bool keyDown(int) const override { return false; }
+  ControllerOpen openController() override { return ControllerOpen::NoController; }
+  int axisX() const override { return 0; }
+  int axisY() const override { return 0; }
+  bool buttonDown(int) const override { return false; }
+};
+
+// One whole frame (update and draw) of a scene, with its enemies and their bullets at work.
+// The scene is entered afresh every ten seconds of play, before the idle player is worn down.
+void BM_FrameStep(benchmark::State& state) {
+  constexpr int kFramesPerVisit = 600;
+  NullVideo video;
+  NullAudio audio;
+  NoKeys keys;
+  VirtualClock clock;
+  LoggedDialogs dialogs;
+  dialogs.echo = false;
+  std::filesystem::current_path(ZELVO_DATA_DIR);
+  auto game = std::make_unique<Game>(Platform{video, audio, keys, clock, dialogs});
+  game->gctl.nextScene = static_cast<int>(state.range(0));
+  if (!game->startUp()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  const int scene = static_cast<int>(state.range(0));
+  int frames = 0;
+  double enemies = 0;
+  double projectiles = 0;
+  for (auto _ : state) {
+    if (++frames % kFramesPerVisit == 0) {
+      state.PauseTiming();
+      game->gctl.nextScene = scene;
+      game->gctl.changeScene();
+      state.ResumeTiming();
+    }
+    game->frameStep();
+    enemies += game->ectl.totalEnemies();
+    projectiles += game->bctl.totalProjectiles();
+  }
+  state.counters["enemies"] = enemies / frames;
+  state.counters["projectiles"] = projectiles / frames;
+}
+BENCHMARK(BM_FrameStep)->Arg(1)->Arg(3)->Arg(7)->Arg(8);
+
+}  // namespace
