@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Each leg is a recorded player's input script played through the real program, headless.
+// Runs repeat exactly (virtual clock, fixed epoch), so a script that reaches its goal today
+// keeps reaching it until someone changes the game's rules or its levels; when that happens,
+// play the leg again and record a new script rather than loosening the check.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TraceRow {
+  int frame = 0;
+  int scene = 0;
+  int nextScene = 0;
+  double playerX = 0;
+  double playerY = 0;
+  int playerHp = 0;
+};
+
+struct Leg {
+  const char* name;
+  const char* script;
+  int startScene;  // -1: start at the title, as a player does
+  int playScene;   // the scene the leg plays through
+  int goalScene;   // the scene the leg must reach
+  double reachX;   // how far right the player must have walked in the play scene
+};
+
+class Playthrough : public ::testing::TestWithParam<Leg> {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("zelvo_playthrough_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + GetParam().name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Plays the leg's script; the program stops by itself after the script's last line.
+  std::vector<TraceRow> play(const Leg& leg) {
+    const fs::path trace = dir_ / "trace.tsv";
+    std::string command = std::string(ZELVO_BINARY) + " --headless --data " + ZELVO_DATA_DIR +
+                          " --replay " + std::string(ZELVO_FIXTURES) + "/playthrough/" +
+                          leg.script + " --trace " + trace.string();
+    if (leg.startScene >= 0) command += " --scene " + std::to_string(leg.startScene);
+    command += " >/dev/null 2>" + (dir_ / "stderr.txt").string();
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+    std::vector<TraceRow> rows;
+    std::ifstream in(trace);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      std::istringstream row(line);
+      std::vector<double> v;
+      double value = 0;
+      while (row >> value) v.push_back(value);
+      if (v.size() < 9) continue;
+      rows.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), v[4],
+                      v[5], static_cast<int>(v[8])});
+    }
+    return rows;
+  }
+
+  fs::path dir_;
+};
+
+TEST_P(Playthrough, LegReachesItsGoalAlive) {
+  const Leg& leg = GetParam();
+  const std::vector<TraceRow> rows = play(leg);
+  ASSERT_FALSE(rows.empty());
+  double furthestX = 0;
+  int goalFrame = 0;
+  for (const TraceRow& row : rows) {
+    if (row.scene == leg.playScene) {
+      ASSERT_GT(row.playerHp, 0) << "the player died at frame " << row.frame << ", x "
+                                 << row.playerX << ", y " << row.playerY;
+      furthestX = std::max(furthestX, row.playerX);
+    }
+    EXPECT_NE(row.scene, 9) << "game over at frame " << row.frame;
+    if (row.scene == leg.goalScene && goalFrame == 0) goalFrame = row.frame;
+  }
+  EXPECT_GT(goalFrame, 0) << "scene " << leg.goalScene << " never began";
+  EXPECT_GE(furthestX, leg.reachX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legs, Playthrough,
+    ::testing::Values(
+        // Striking the START sign on the title opens stage 1.
+        Leg{"TitleToStageOne", "title_to_stage1.txt", -1, 0, 1, 200},
+        // Walking stage 1 to its gate at the far right and destroying it opens the first arena.
+        Leg{"StageOneToGate", "stage1_to_gate.txt", 1, 1, 5, 4500}),
+    [](const ::testing::TestParamInfo<Leg>& info) { return std::string(info.param.name); });
+
+}  // namespace
