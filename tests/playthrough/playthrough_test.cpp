@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Striking the START sign on the title opens stage 1.
         Leg{"TitleToStageOne", "title_to_stage1.txt", -1, 0, 1, 200},
         // Walking stage 1 to its gate at the far right and destroying it opens the first arena.
-        Leg{"StageOneToGate", "stage1_to_gate.txt", 1, 1, 5, 4500}),
+        Leg{"StageOneToGate", "stage1_to_gate.txt", 1, 1, 5, 4500},
+        // Shooting the big cat down in the first arena opens stage 2.
+        Leg{"ArenaOneBoss", "arena1_boss.txt", 5, 5, 2, 0}),
     [](const ::testing::TestParamInfo<Leg>& info) { return std::string(info.param.name); });
 
 }  // namespace
