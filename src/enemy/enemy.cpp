@@ -40,6 +40,10 @@ Enemy::Enemy(Game& game, int kind, int tileX, int tileY) {
     bodyBox = HitBox::make(0, 0, height, width, HIT_BODY, row.bodyDamage);
     hitBoxes.add(bodyBox);
   }
+  // The player tests the enemies' boxes before their first frame: they must already stand on
+  // the enemy, not at the map's corner.
+  fillMotion();
+  hitBoxes.follow(motion);
 }
 
 void Enemy::takeHits(Game& game) {

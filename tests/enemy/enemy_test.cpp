@@ -24,6 +24,9 @@ TEST_F(EnemyTest, BuildsFromItsTilePositionWithItsKindsSettings) {
   EXPECT_EQ(body.width, 27);
   EXPECT_EQ(body.height, 35);
   EXPECT_EQ(body.damage, 1);
+  // Already on the enemy before its first frame, where the player may test it.
+  EXPECT_EQ(body.x, 96);
+  EXPECT_EQ(body.y, 128);
 
   const Drifter drifter(game(), -1, 2);
   EXPECT_EQ(drifter.x, 0);
