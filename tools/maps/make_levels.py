@@ -194,6 +194,11 @@ def shaft():
 # that climb to a door in its ceiling.
 
 SIDE_DOOR = (10, 13)    # rows of a door in a side wall; the floor is row 14
+# The view stops following downwards six cells above the map's foot, so the rooms of a stage's
+# bottom block row stand on a floor two cells thicker, and their doors sit two cells higher:
+# a player who drops into them lands where the view still shows both the machine and the floor.
+FLOOR_RISE = 2
+LOW_DOOR = (SIDE_DOOR[0] - FLOOR_RISE, SIDE_DOOR[1] - FLOOR_RISE)
 
 
 def room(grid, bx, by, left=False, right=False, top=None, bottom=None, climb=None,
@@ -223,6 +228,11 @@ def room(grid, bx, by, left=False, right=False, top=None, bottom=None, climb=Non
         for row in (8, 2):
             grid.rect(x0 + max(1, overs[0]), y0 + row, x0 + min(18, overs[1]), y0 + row, 1)
         grid.rect(x0 + min(a, a + 2 * side), y0, x0 + max(a, a + 2 * side), y0, 0)
+
+
+def bottom_room(grid, bx, by, **parts):
+    room(grid, bx, by, door=LOW_DOOR, **parts)
+    local_rect(grid, bx, by, 0, BH - 1 - FLOOR_RISE, BW - 1, BH - 2, 1)
 
 
 def climb_door(a, direction):
@@ -318,9 +328,9 @@ def stage2():
     local_rect(g, 1, 0, 1, 14, 5, 14, 1)
     local_rect(g, 1, 0, 14, 14, 18, 14, 1)
     # 2-03 to 2-06: one wide shaft with a ladder of ledges and a staircase near its foot.
-    for by in (1, 2, 3, 4):
-        room(g, 1, by, top=(1, 18), bottom=(1, 18) if by < 4 else None,
-             right=(by == 4))
+    for by in (1, 2, 3):
+        room(g, 1, by, top=(1, 18), bottom=(1, 18))
+    bottom_room(g, 1, 4, top=(1, 18), right=True)
     for i in range(6):
         g.rect(29, 29 + 3 * i, 31, 29 + 3 * i, 1)
     g.rect(26, 35, 28, 35, 1)
@@ -332,14 +342,14 @@ def stage2():
     g.rect(28, 63, 28, 63, 1)
     g.rect(34, 67, 37, 67, 1)
     # 2-07, 2-08: the bottom corridor.
-    room(g, 2, 4, left=True, right=True)
-    local_rect(g, 2, 4, 10, 13, 12, 13, 1)
-    local_rect(g, 2, 4, 13, 12, 18, 12, 1)
-    room(g, 3, 4, left=True, right=True)
-    local_rect(g, 3, 4, 6, 13, 8, 13, 1)
-    local_rect(g, 3, 4, 12, 12, 14, 12, 1)
+    bottom_room(g, 2, 4, left=True, right=True)
+    local_rect(g, 2, 4, 10, 11, 12, 11, 1)
+    local_rect(g, 2, 4, 13, 10, 18, 10, 1)
+    bottom_room(g, 3, 4, left=True, right=True)
+    local_rect(g, 3, 4, 6, 11, 8, 11, 1)
+    local_rect(g, 3, 4, 12, 10, 14, 10, 1)
     # 2-09: climb from the corridor to 2-10.
-    room(g, 4, 4, left=True, top=climb_door(7, 1), climb=(7, 1))
+    bottom_room(g, 4, 4, left=True, top=climb_door(7, 1), climb=(7, 1))
     local(g, 4, 4, [(15, 2), (17, 5)], 1)
     # 2-10: out of the floor door and to the left.
     room(g, 4, 3, left=True, bottom=climb_door(7, 1))
@@ -382,29 +392,29 @@ def stage3():
     for by in range(10):
         g.paste(0, by, shaft())
     # 3-01 to 3-05 along the bottom.
-    room(g, 0, 10, right=True, top=(3, 8))
+    bottom_room(g, 0, 10, right=True, top=(3, 8))
     local_rect(g, 0, 10, 5, 9, 10, 9, 1)
-    room(g, 1, 10, left=True, right=True)
-    local_rect(g, 1, 10, 4, 12, 7, 12, 1)
+    bottom_room(g, 1, 10, left=True, right=True)
+    local_rect(g, 1, 10, 4, 10, 7, 10, 1)
     local_rect(g, 1, 10, 12, 9, 18, 9, 1)
-    room(g, 2, 10, left=True, right=True)
-    local_rect(g, 2, 10, 6, 13, 7, 13, 1)
-    local_rect(g, 2, 10, 8, 12, 9, 13, 1)
-    local_rect(g, 2, 10, 13, 11, 15, 11, 1)
-    room(g, 3, 10, left=True, right=True)
-    local_rect(g, 3, 10, 2, 11, 5, 11, 1)
-    room(g, 4, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
+    bottom_room(g, 2, 10, left=True, right=True)
+    local_rect(g, 2, 10, 6, 11, 7, 11, 1)
+    local_rect(g, 2, 10, 8, 10, 9, 11, 1)
+    local_rect(g, 2, 10, 13, 9, 15, 9, 1)
+    bottom_room(g, 3, 10, left=True, right=True)
+    local_rect(g, 3, 10, 2, 9, 5, 9, 1)
+    bottom_room(g, 4, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
     # 3-06 to 3-08: over the hump and down again.
     room(g, 4, 9, right=True, bottom=climb_door(7, 1))
     room(g, 5, 9, left=True, bottom=(8, 11))
     local(g, 5, 9, [(16, 8), (16, 11)], 1)
-    room(g, 5, 10, top=(8, 11), right=True)
+    bottom_room(g, 5, 10, top=(8, 11), right=True)
     # 3-09 to 3-11, then up through 3-12 past its crowd.
-    room(g, 6, 10, left=True, right=True)
-    local_rect(g, 6, 10, 6, 12, 9, 12, 1)
-    room(g, 7, 10, left=True, right=True)
-    local(g, 7, 10, [(5, 13), (10, 12), (10, 13), (16, 11), (16, 12), (16, 13)], 1)
-    room(g, 8, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
+    bottom_room(g, 6, 10, left=True, right=True)
+    local_rect(g, 6, 10, 6, 10, 9, 10, 1)
+    bottom_room(g, 7, 10, left=True, right=True)
+    local(g, 7, 10, [(10, 11), (16, 10), (16, 11)], 1)
+    bottom_room(g, 8, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
     room(g, 8, 9, top=climb_door(12, -1), bottom=climb_door(7, 1), climb=(12, -1))
     # 3-13 to 3-18: across, and up three rooms.
     room(g, 8, 8, right=True, bottom=climb_door(12, -1))
