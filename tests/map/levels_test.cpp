@@ -233,11 +233,14 @@ TEST_F(LevelTest, EveryClimbCanBeJumpedWithTheMachinesOwnMotion) {
     int bx, by;
     int column;  // where the climb starts on the floor
     int door;    // +1: the ceiling door lies right of that column, -1: left
+    // A bottom-row room's thicker floor makes its lowest side platform a step, which the player
+    // jumps onto from beside it, clear of the platform above the climb's column.
+    bool thickFloor = false;
   } climbs[] = {
-      {stage2, 4, 4, 7, 1},    {stage2, 3, 3, 7, 1},  {stage2, 5, 2, 11, 1},
-      {stage2, 5, 1, 11, 1},   {stage3, 4, 10, 7, 1}, {stage3, 8, 10, 7, 1},
-      {stage3, 9, 8, 7, 1},    {stage3, 9, 7, 7, 1},  {stage3, 9, 6, 7, 1},
-      {stage3, 10, 5, 11, 1},  {stage3, 11, 4, 5, 1}, {stage3, 11, 3, 12, -1},
+      {stage2, 4, 4, 7, 1, true}, {stage2, 3, 3, 7, 1},        {stage2, 5, 2, 11, 1},
+      {stage2, 5, 1, 11, 1},      {stage3, 4, 10, 7, 1, true}, {stage3, 8, 10, 7, 1, true},
+      {stage3, 9, 8, 7, 1},       {stage3, 9, 7, 7, 1},        {stage3, 9, 6, 7, 1},
+      {stage3, 10, 5, 11, 1},     {stage3, 11, 4, 5, 1},       {stage3, 11, 3, 12, -1},
       {stage3, 11, 2, 12, -1},
   };
   for (const Climb& climb : climbs) {
@@ -245,8 +248,11 @@ TEST_F(LevelTest, EveryClimbCanBeJumpedWithTheMachinesOwnMotion) {
     const int a = climb.bx * 20 + climb.column;
     const int top = climb.by * 15;
     const int side = -climb.door;
+    const Jump fromFloor = climb.thickFloor
+                               ? Jump{{a + side, top + 11}, side, {a + 3 * side, top + 10}}
+                               : Jump{{a, top + 13}, side, {a + 2 * side, top + 10}};
     expectLandings(climb.map, {
-                                  {{a, top + 13}, side, {a + 2 * side, top + 10}},
+                                  fromFloor,
                                   {{a + 2 * side, top + 10}, climb.door, {a, top + 7}},
                                   {{a, top + 7}, side, {a + 2 * side, top + 4}},
                                   {{a + 2 * side, top + 4}, climb.door, {a, top + 1}},

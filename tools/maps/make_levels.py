@@ -155,6 +155,15 @@ def check_goal(name, grid, gate):
     return [], seen
 
 
+def check_view(name, grid, seen):
+    """The view stops following downwards six cells above the map's foot: a player on a floor
+    less than three cells above the foot is drawn at the screen's edge, the floor unseen."""
+    low = sorted(p for p in seen if p[1] + 1 > grid.rows - 3)
+    if low:
+        return ['%s: the player can stand at %s, below the view' % (name, low[0])]
+    return []
+
+
 def show(grid, seen=()):
     for r in range(grid.rows):
         line = ''
@@ -301,7 +310,7 @@ def stage1():
         g.rect(c0, top, c1, 29, 1)
     platforms = [  # (first column, row, last column)
         (27, 19, 31), (83, 23, 85), (95, 23, 97), (36, 24, 38), (40, 21, 42),
-        (60, 23, 61), (122, 24, 124), (126, 21, 128), (150, 25, 152),
+        (56, 22, 57), (122, 24, 124), (126, 21, 128), (150, 25, 152),
     ]
     for c0, r, c1 in platforms:
         g.rect(c0, r, c1, r, 1)
@@ -489,6 +498,9 @@ def main():
         problems += check_enemies(name, g, enemy_table(table))
         found, seen = check_goal(name, g, gate)
         problems += found
+        # Stage 1 is two screens tall: its view settles at the map's foot.
+        if g is not g1:
+            problems += check_view(name, g, seen)
         if showing:
             print(name)
             show(g, seen)
