@@ -33,6 +33,9 @@ struct Leg {
   int playScene;   // the scene the leg plays through
   int goalScene;   // the scene the leg must reach
   double reachX;   // how far right the player must have walked in the play scene
+  // A leg that stops partway up a level ends with the player standing at most this high a y
+  // (smaller is higher); 0 leaves the end unchecked.
+  double finishAtOrAboveY = 0;
 };
 
 class Playthrough : public ::testing::TestWithParam<Leg> {
@@ -93,6 +96,9 @@ TEST_P(Playthrough, LegReachesItsGoalAlive) {
   }
   EXPECT_GT(goalFrame, 0) << "scene " << leg.goalScene << " never began";
   EXPECT_GE(furthestX, leg.reachX);
+  if (leg.finishAtOrAboveY > 0) {
+    EXPECT_LE(rows.back().playerY, leg.finishAtOrAboveY) << "the player ended lower down";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Walking stage 1 to its gate at the far right and destroying it opens the first arena.
         Leg{"StageOneToGate", "stage1_to_gate.txt", 1, 1, 5, 4500},
         // Shooting the big cat down in the first arena opens stage 2.
-        Leg{"ArenaOneBoss", "arena1_boss.txt", 5, 5, 2, 0}),
+        Leg{"ArenaOneBoss", "arena1_boss.txt", 5, 5, 2, 0},
+        // Stage 2 down the shaft, along the bottom corridor and up the first climbing room, onto
+        // the floor of the room above it.
+        Leg{"StageTwoShaftAndFirstClimb", "stage2_shaft_and_first_climb.txt", 2, 2, 2, 2780, 1860}),
     [](const ::testing::TestParamInfo<Leg>& info) { return std::string(info.param.name); });
 
 }  // namespace
