@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/game.h"
+#include "every_shot.h"
 #include "fakes.h"
 #include "media/sdl/sdl_video.h"
 
@@ -54,28 +55,7 @@ TEST(ProjectilesInFlight, EveryKindIsDrawnWithItsPicture) {
   game.frameStep();
 
   BCtl& shots = game.bctl;
-  shots.fire(0, 22, 20, 40, 1, 0);
-  shots.fireDelayedAim(22, 60, 40, 1, 0, 100);
-  shots.fire(2, 9, 100, 40, 1, 0);
-  shots.fire(3, 11, 150, 40, 1, 0);
-  shots.fire(4, 0, 200, 40, 1, 0);
-  shots.fire(4, 0, 230, 40, 1, 180);
-  shots.fire(7, 18, 260, 40, 1, 0);
-  shots.fire(8, 16, 340, 40, 1, 0);
-  shots.fireWithParams(9, 19, 20, 140, 1, 0, 0, 0, 0, 0);
-  shots.fireWithParams(10, 19, 70, 140, 1, 0, 0, 0, 0, 0);
-  shots.fireWithParams(11, 19, 100, 140, 0, 0, 1, 0, 0, 0);
-  shots.fireWithParams(12, 21, 180, 140, 0, 0, 2, 0, 500, 0);
-  shots.fireWithParams(13, 21, 230, 140, 1, 0, 1, 0, 0, 0);
-  shots.fireWithParams(14, 22, 260, 140, 1, 0, 0, 0, 0, 0);
-  shots.fireWithParams(15, 19, 340, 120, 0, 0, 1, 0, 0, 0);
-  shots.fireWithParams(16, 21, 420, 120, 0, 0, 0, 0, 0, 0);
-  shots.fireTimed(17, 22, 20, 320, 1, 0, 100, 100);
-  shots.fireTimed(18, 22, 60, 320, 1, 0, 100, 100);
-  shots.fireTimed(19, 22, 100, 320, 1, 0, 100, 100);
-  shots.fireTimed(20, 22, 140, 320, 1, 0, 100, 6, 20);
-  shots.fireTimed(21, 22, 180, 320, 1, 0, 3);
-  shots.fireSpecial(6, 0, 0);
+  fireEveryKind(shots);
   for (int frame = 0; frame < 4; ++frame) game.frameStep();
   shots.fireSpecial(5, 0, 0);
   for (int frame = 0; frame < 10; ++frame) game.frameStep();
