@@ -14,7 +14,6 @@ class SdlClock : public Clock {
 class SdlDialogs : public Dialogs {
  public:
   explicit SdlDialogs(SDL_Window* window) : window_(window) {}
-  void setWindow(SDL_Window* window) { window_ = window; }
   void show(const std::string& text) override;
 
  private:
