@@ -14,6 +14,9 @@ class VirtualClock : public Clock {
  public:
   explicit VirtualClock(std::int64_t epoch = 1700000000) : epoch_(epoch) {}
   void advanceFrame() { ++frames_; }
+  std::int64_t frames() const { return frames_; }
+  // Puts the clock back to a frame it showed before (restoring a saved game).
+  void setFrames(std::int64_t frames) { frames_ = frames; }
   std::uint32_t ticks() const override { return static_cast<std::uint32_t>(frames_ * 1000 / 60); }
   std::int64_t calendarSeconds() const override { return epoch_ + frames_ / 60; }
 

@@ -71,6 +71,9 @@ class ECtl {
     std::apply([&](const auto&... array) { (visit(array), ...); }, arrays_);
   }
 
+  // Saving and restoring a running game copies the arrays and the first-walk claims.
+  friend struct GameStateAccess;
+
   Game& game_;
   EnemyArrays arrays_;
   std::array<TextureSlot, kSlotCount> slots_{};

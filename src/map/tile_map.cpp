@@ -50,8 +50,9 @@ TileMap::TileMap(const MapShape& shape)
   height = kViewHeight;
 }
 
-bool TileMap::loadPictures(Game& game, const std::string& backgroundFile) {
-  if (!game.dx2d.loadTexture(backgroundFile, backgroundTexture)) return false;
+bool TileMap::loadPictures(Game& game, const std::string& background) {
+  backgroundFile = background;
+  if (!game.dx2d.loadTexture(background, backgroundTexture)) return false;
   return game.dx2d.loadTexture("Wall1.png", wallTexture);
 }
 

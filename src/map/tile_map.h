@@ -45,7 +45,7 @@ class TileMap : public SpriteEntity {
  public:
   explicit TileMap(const MapShape& shape);
 
-  bool loadPictures(Game& game, const std::string& backgroundFile);
+  bool loadPictures(Game& game, const std::string& background);
   // Reads one 20 x 15 block file; false only when the file cannot be opened.
   bool loadScreen(const std::string& file, int bx, int by);
   // Keeps the view inside the grid.
@@ -72,6 +72,7 @@ class TileMap : public SpriteEntity {
   int cellY = 0;
   TextureSlot backgroundTexture;
   TextureSlot wallTexture;
+  std::string backgroundFile;  // as last loaded
   // Column-major: cell (c, r) is cells[c * rows + r].
   std::vector<int> cells;
 

@@ -1,0 +1,21 @@
+#include "app/logic_game.h"
+
+LogicGame::LogicGame(std::int64_t epoch) : clock(epoch) {
+  dialogs.echo = false;
+  game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
+}
+
+LogicGame::~LogicGame() {
+  if (game->gameRunning) game->shutdown();
+}
+
+bool LogicGame::start() {
+  return game->startUp();
+}
+
+void LogicGame::step(std::uint8_t keys) {
+  input.keys = keys;
+  input.nextFrame();
+  game->frameStep();
+  clock.advanceFrame();
+}

@@ -1,0 +1,96 @@
+#include "app/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/logic_game.h"
+#include "app/trace.h"
+#include "fakes.h"
+
+namespace {
+
+// The keys of frame n of a busy fight: walking back and forth and firing every ninth frame.
+void holdKeysOfFrame(TestInput& input, int n) {
+  for (bool& key : input.held) key = false;
+  input.held[(n / 40) % 2 ? SLOT_LEFT : SLOT_RIGHT] = true;
+  input.held[SLOT_B2] = n % 9 == 0;
+  input.held[SLOT_B4] = n == 3;  // the gun
+  input.held[SLOT_B1] = n % 50 < 12;
+}
+
+// What a frame shows and what the trace says of it. Pictures go by file: a scene entered
+// again loads its pictures under new texture ids.
+std::string frameRecord(TestGame& t, int frame) {
+  std::string record = traceRow(frame, *t.game);
+  for (const SpriteDraw& d : t.video.draws) {
+    record += " " + t.video.fileOf(d.texture) + "@" + std::to_string(d.x) + "," +
+              std::to_string(d.y) + "/" + std::to_string(d.colour);
+  }
+  return record;
+}
+
+std::vector<std::string> playOn(TestGame& t, int from, int count) {
+  std::vector<std::string> records;
+  for (int n = from; n < from + count; ++n) {
+    holdKeysOfFrame(t.input, n);
+    t.frames(1);
+    records.push_back(frameRecord(t, n));
+  }
+  return records;
+}
+
+TEST(GameState, RestoringInTheFinalArenaGivesTheSameFramesAsTheRunItCameFrom) {
+  TestGame t;
+  t.game->gctl.nextScene = SCENE_ARENA4;
+  ASSERT_TRUE(t.start());
+  playOn(t, 0, 420);
+  ASSERT_GT(t.game->bctl.totalProjectiles(), 10) << "the fight should be busy when saved";
+
+  const GameState saved = saveGameState(*t.game, t.clock);
+  const std::uint64_t savedHash = hashGameState(*t.game, t.clock);
+  const std::vector<std::string> uninterrupted = playOn(t, 420, 400);
+  EXPECT_NE(hashGameState(*t.game, t.clock), savedHash);
+
+  restoreGameState(*t.game, t.clock, saved);
+  EXPECT_EQ(hashGameState(*t.game, t.clock), savedHash);
+  const std::vector<std::string> replayed = playOn(t, 420, 400);
+  for (size_t i = 0; i < replayed.size(); ++i) {
+    ASSERT_EQ(replayed[i], uninterrupted[i]) << "frame " << 420 + i;
+  }
+}
+
+TEST(GameState, RestoringAcrossASceneChangeBringsTheOldSceneBack) {
+  TestGame t;
+  ASSERT_TRUE(t.start());
+  const GameState title = saveGameState(*t.game, t.clock);
+  const std::vector<std::string> first = playOn(t, 0, 30);
+
+  t.game->ectl.removeKind(t.game->gctl.keyEnemyKind());
+  playOn(t, 30, 60);
+  ASSERT_EQ(t.game->gctl.scene, SCENE_STAGE1);
+
+  restoreGameState(*t.game, t.clock, title);
+  EXPECT_EQ(playOn(t, 0, 30), first);
+}
+
+TEST(GameState, HashTellsApartGamesThatDifferOnlyInWhereThePlayerWalked) {
+  LogicGame left(1700000000);
+  LogicGame right(1700000000);
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(ZELVO_DATA_DIR);
+  ASSERT_TRUE(left.start());
+  ASSERT_TRUE(right.start());
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(left.hash(), right.hash());
+  for (int n = 0; n < 90; ++n) {
+    left.step(n > 60 ? 1 << SLOT_LEFT : 0);
+    right.step(n > 60 ? 1 << SLOT_RIGHT : 0);
+  }
+  EXPECT_NE(left.hash(), right.hash());
+  EXPECT_EQ(left.frame(), right.frame());
+}
+
+}  // namespace

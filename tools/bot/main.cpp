@@ -1,0 +1,219 @@
+// zelvo_bot: finds an input script that beats the next leg of the course (the title's sign,
+// a stage's gate, an arena's boss, the ending's button) by a beam search over the game run
+// in-process, logic only. See the README's section on the bot.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/input_script.h"
+#include "app/logic_game.h"
+#include "search.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "zelvo_bot [options]: finds keys that beat the next leg of the course\n"
+    "  --data DIR         data folder (default: build/data)\n"
+    "  --prefix FILE      input script played from the title first; its first line may be\n"
+    "                     '# epoch N'; the leg searched is the scene it ends in\n"
+    "  --append           add the leg found to the end of the prefix file (made if missing)\n"
+    "  --out FILE         write the leg found to FILE (default: standard output)\n"
+    "  --epoch SECONDS    the virtual clock's calendar time (default: the prefix's, else\n"
+    "                     1700000000)\n"
+    "  --seed FILE        try this leg script first; search only when it does not beat the leg\n"
+    "  --beam N           states kept at each depth (default 64)\n"
+    "  --step N           frames each choice of keys is held (default 8)\n"
+    "  --budget N         give up after N searched frames (default 40000000)\n"
+    "  --min-hp N         cut branches with fewer hit points (default 2)\n";
+
+struct Options {
+  std::string dataDir = "build/data";
+  std::string prefix;
+  std::string out;
+  std::string seed;
+  bool append = false;
+  long long epoch = -1;
+  SearchOptions search;
+};
+
+bool readText(const std::string& file, std::string& text) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+bool readScript(const std::string& file, std::vector<std::uint8_t>& keys, std::string& text) {
+  if (!readText(file, text)) return false;
+  std::string error;
+  const auto runs = parseInputScript(text, error);
+  if (!runs) {
+    std::fprintf(stderr, "zelvo_bot: %s: %s\n", file.c_str(), error.c_str());
+    std::exit(1);
+  }
+  for (const InputRun& run : *runs) keys.insert(keys.end(), run.frames, run.keys);
+  return true;
+}
+
+long long epochOf(const std::string& scriptText) {
+  long long epoch = 0;
+  if (std::sscanf(scriptText.c_str(), "# epoch %lld", &epoch) == 1) return epoch;
+  return -1;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "zelvo_bot: %s needs a value\n", arg.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    auto number = [&]() -> long long {
+      const std::string text = value();
+      char* end = nullptr;
+      const long long n = std::strtoll(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || n < 0) {
+        std::fprintf(stderr, "zelvo_bot: %s needs a whole number\n", arg.c_str());
+        std::exit(2);
+      }
+      return n;
+    };
+    if (arg == "--data") {
+      o.dataDir = value();
+    } else if (arg == "--prefix") {
+      o.prefix = value();
+    } else if (arg == "--append") {
+      o.append = true;
+    } else if (arg == "--out") {
+      o.out = value();
+    } else if (arg == "--seed") {
+      o.seed = value();
+    } else if (arg == "--epoch") {
+      o.epoch = number();
+    } else if (arg == "--beam") {
+      o.search.beamWidth = static_cast<int>(std::max(1LL, number()));
+    } else if (arg == "--step") {
+      o.search.actionFrames = static_cast<int>(std::max(1LL, number()));
+    } else if (arg == "--budget") {
+      o.search.frameBudget = number();
+    } else if (arg == "--min-hp") {
+      o.search.minHp = static_cast<int>(number());
+    } else if (arg == "--help") {
+      std::printf("%s", kUsage);
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "zelvo_bot: unknown option %s\n%s", arg.c_str(), kUsage);
+      return false;
+    }
+  }
+  if (o.append && o.prefix.empty()) {
+    std::fprintf(stderr, "zelvo_bot: --append needs --prefix\n");
+    return false;
+  }
+  return true;
+}
+
+std::string absolute(const std::string& file) {
+  return file.empty() ? file : std::filesystem::absolute(file).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) return 2;
+  o.prefix = absolute(o.prefix);
+  o.out = absolute(o.out);
+  o.seed = absolute(o.seed);
+
+  std::vector<std::uint8_t> prefixKeys;
+  std::string prefixText;
+  const bool hasPrefix = !o.prefix.empty() && readScript(o.prefix, prefixKeys, prefixText);
+  if (!o.prefix.empty() && !hasPrefix && !o.append) {
+    std::fprintf(stderr, "zelvo_bot: cannot read %s\n", o.prefix.c_str());
+    return 1;
+  }
+  if (o.epoch < 0) o.epoch = epochOf(prefixText);
+  if (o.epoch < 0) o.epoch = 1700000000;
+
+  std::error_code ec;
+  std::filesystem::current_path(o.dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "zelvo_bot: no data folder %s\n", o.dataDir.c_str());
+    return 1;
+  }
+  LogicGame game(o.epoch);
+  if (!game.start()) {
+    std::fprintf(stderr, "zelvo_bot: the game did not start (%s)\n",
+                 game.dialogs.messages.empty() ? "?" : game.dialogs.messages.back().c_str());
+    return 1;
+  }
+  for (std::uint8_t k : prefixKeys) game.step(k);
+  const int scene = game.game->gctl.scene;
+  if (sceneAfter(scene) < 0) {
+    std::fprintf(stderr, "zelvo_bot: the prefix ends in the game over\n");
+    return 1;
+  }
+  std::fprintf(stderr, "zelvo_bot: %s from frame %lld (epoch %lld)\n", legName(scene),
+               static_cast<long long>(game.frame()), o.epoch);
+
+  LegResult leg;
+  if (!o.seed.empty()) {
+    std::vector<std::uint8_t> seedKeys;
+    std::string seedText;
+    if (!readScript(o.seed, seedKeys, seedText)) {
+      std::fprintf(stderr, "zelvo_bot: cannot read %s\n", o.seed.c_str());
+      return 1;
+    }
+    const GameState before = game.save();
+    leg = playKeys(game, seedKeys);
+    std::fprintf(stderr, "zelvo_bot: the seed script %s\n",
+                 leg.found ? "beats the leg" : "does not beat the leg; searching");
+    if (!leg.found) game.restore(before);
+  }
+  if (!leg.found) leg = searchLeg(game, o.search, std::cerr);
+  if (!leg.found) {
+    std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s\n", legName(scene),
+                 leg.why.c_str(), leg.seconds);
+    return 1;
+  }
+
+  std::vector<InputRun> runs;
+  for (std::uint8_t k : leg.keys) appendFrame(runs, k);
+  char header[256];
+  std::snprintf(header, sizeof header,
+                "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s (%lld frames "
+                "searched)\n",
+                legName(scene), leg.keys.size(), leg.hpLeft, leg.seconds, leg.framesSearched);
+  const std::string text = header + formatInputScript(runs);
+  std::fprintf(stderr, "zelvo_bot: %s", header + 2);
+
+  if (o.append) {
+    std::ofstream file(o.prefix, std::ios::app);
+    if (!hasPrefix) file << "# epoch " << o.epoch << "\n";
+    file << text;
+    if (!file) {
+      std::fprintf(stderr, "zelvo_bot: cannot write %s\n", o.prefix.c_str());
+      return 1;
+    }
+  } else if (!o.out.empty()) {
+    std::ofstream file(o.out);
+    file << text;
+    if (!file) {
+      std::fprintf(stderr, "zelvo_bot: cannot write %s\n", o.out.c_str());
+      return 1;
+    }
+  } else {
+    std::printf("%s", text.c_str());
+  }
+  return 0;
+}

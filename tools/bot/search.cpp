@@ -1,0 +1,350 @@
+#include "search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <unordered_set>
+
+#include "app/logic_game.h"
+#include "route.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr std::uint8_t key(int slot) {
+  return static_cast<std::uint8_t>(1 << slot);
+}
+constexpr std::uint8_t kUp = 0;
+constexpr std::uint8_t kLeft = key(SLOT_LEFT);
+constexpr std::uint8_t kRight = key(SLOT_RIGHT);
+constexpr std::uint8_t kJump = key(SLOT_B1);
+constexpr std::uint8_t kFire = key(SLOT_B2);
+constexpr std::uint8_t kDash = key(SLOT_B3);
+
+// One choice of the search: the keys of the first frame, of the frames up to `switchAt`,
+// and of the rest. A key held in the first frame only is a tap: the next choice can press it
+// again.
+struct Action {
+  std::uint8_t first;
+  std::uint8_t early;
+  std::uint8_t late;
+  int switchAt;
+};
+
+constexpr Action kActions[] = {
+    {kUp, kUp, kUp, 0},
+    {kFire, kUp, kUp, 0},
+    {kRight, kRight, kRight, 0},
+    {kRight | kFire, kRight, kRight, 0},
+    {kLeft, kLeft, kLeft, 0},
+    {kLeft | kFire, kLeft, kLeft, 0},
+    {kJump, kJump, kJump, 0},
+    {kJump | kFire, kJump, kJump, 0},
+    {kRight | kJump, kRight | kJump, kRight | kJump, 0},
+    {kRight | kJump | kFire, kRight | kJump, kRight | kJump, 0},
+    {kLeft | kJump, kLeft | kJump, kLeft | kJump, 0},
+    {kLeft | kJump | kFire, kLeft | kJump, kLeft | kJump, 0},
+    {kRight | kDash, kRight | kDash, kRight | kDash, 0},
+    {kLeft | kDash, kLeft | kDash, kLeft | kDash, 0},
+    {kRight | kDash, kRight | kDash, kRight | kDash | kJump, 3},
+    {kLeft | kDash, kLeft | kDash, kLeft | kDash | kJump, 3},
+};
+constexpr int kActionCount = static_cast<int>(std::size(kActions));
+
+std::uint8_t actionKeys(const Action& a, int frame) {
+  if (frame == 0) return a.first;
+  return frame < a.switchAt ? a.early : a.late;
+}
+
+// The path of choices to a state, shared by all states that branch from it.
+struct PathNode {
+  std::shared_ptr<const PathNode> parent;
+  int action;
+};
+
+struct Candidate {
+  GameState state;
+  std::shared_ptr<const PathNode> path;
+  double score = 0;
+};
+
+enum class Outcome { Playing, Dead, Beaten };
+
+// What the leg is: where it starts, where its goal leads, and the enemy whose fall ends it.
+struct Leg {
+  int scene;
+  int goalScene;
+};
+
+Outcome check(const LogicGame& game, const Leg& leg) {
+  const GCtl& gctl = game.game->gctl;
+  const Player& player = game.game->player;
+  if (gctl.scene != leg.scene) return gctl.scene == leg.goalScene ? Outcome::Beaten : Outcome::Dead;
+  const bool hasWorld = leg.scene != SCENE_ENDING;
+  if (hasWorld && (player.hp <= 0 || player.moveMode == MODE_DYING)) return Outcome::Dead;
+  return Outcome::Playing;
+}
+
+// Steps the keys, then holds nothing until the next scene begins; false when the player dies
+// on the way.
+bool finishLeg(LogicGame& game, const Leg& leg, std::vector<std::uint8_t>& keys) {
+  constexpr int kLongestTransition = 200;
+  for (int n = 0; n < kLongestTransition; ++n) {
+    const Outcome outcome = check(game, leg);
+    if (outcome == Outcome::Beaten) return true;
+    if (outcome == Outcome::Dead) return false;
+    game.step(0);
+    keys.push_back(0);
+  }
+  return false;
+}
+
+bool goalRequested(const LogicGame& game, const Leg& leg) {
+  const GCtl& gctl = game.game->gctl;
+  return gctl.eyeCatchActive() && gctl.nextScene == leg.goalScene;
+}
+
+// The key enemy of the scene, or none once it is gone.
+const Enemy* keyEnemy(Game& game) {
+  auto first = [](auto& array) -> const Enemy* { return array.empty() ? nullptr : &array[0]; };
+  switch (game.gctl.scene) {
+    case SCENE_TITLE:
+      return first(game.ectl.enemiesOf<StartSign>());
+    case SCENE_STAGE1:
+    case SCENE_STAGE2:
+    case SCENE_STAGE3:
+      return first(game.ectl.enemiesOf<BossGate>());
+    case SCENE_ARENA1:
+      return first(game.ectl.enemiesOf<Boss1>());
+    case SCENE_ARENA2:
+      return first(game.ectl.enemiesOf<Boss2>());
+    case SCENE_ARENA3:
+      return first(game.ectl.enemiesOf<Boss3>());
+    case SCENE_ARENA4:
+      return first(game.ectl.enemiesOf<Boss4>());
+    default:
+      return nullptr;
+  }
+}
+
+bool isStage(int scene) {
+  return scene >= SCENE_STAGE1 && scene <= SCENE_STAGE3;
+}
+
+// Lower is better. Stages: cells left along the route; arenas and the title: the key enemy's
+// hit points, with the player level with it. Lost hit points cost in every scene.
+struct Scorer {
+  const Route* route = nullptr;
+  int startHp = 5;
+
+  double operator()(LogicGame& logic) const {
+    Game& game = *logic.game;
+    const Player& p = game.player;
+    constexpr double kHitPointCost = 200;
+    double score = (startHp - p.hp) * kHitPointCost;
+    const Enemy* target = keyEnemy(game);
+    if (!target) return score;
+    const double targetHp = target->dying ? 0 : std::max(0, target->hp);
+    if (route) return score + route->distance(p.x, p.y, p.width, p.height) * kCellSize + targetHp;
+    const double dx = (p.x + p.width / 2.0) - (target->x + target->width / 2.0);
+    const double dy = (p.y + p.height / 2.0) - (target->y + target->height / 2.0);
+    if (game.gctl.scene == SCENE_TITLE) return score + std::abs(dx) + 20 * targetHp;
+    return score + 4 * targetHp + 0.1 * std::abs(dy);
+  }
+};
+
+// States that look the same to the search: the player's place to a few pixels, its motion
+// and hit points, how many enemies are left and how hurt the key enemy is. Outside the stages
+// the bullets' pattern moves on with time, so the choice count is part of the look.
+std::uint64_t lookOf(LogicGame& logic, int depth) {
+  Game& game = *logic.game;
+  const Player& p = game.player;
+  const Enemy* target = keyEnemy(game);
+  const std::int64_t parts[] = {
+      game.gctl.scene,
+      static_cast<std::int64_t>(std::floor(p.x / 4)),
+      static_cast<std::int64_t>(std::floor(p.y / 4)),
+      static_cast<std::int64_t>(std::floor(p.vy / 4)),
+      p.moveMode,
+      p.mirrored,
+      p.hp,
+      p.attackMode,
+      game.ectl.totalEnemies(),
+      target ? target->hp : -1,
+      target ? static_cast<std::int64_t>(target->x / 8) : 0,
+      target ? static_cast<std::int64_t>(target->y / 8) : 0,
+      isStage(game.gctl.scene) ? 0 : depth,
+  };
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::int64_t part : parts) {
+    h ^= static_cast<std::uint64_t>(part);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::vector<std::uint8_t> keysOf(const std::shared_ptr<const PathNode>& path, int actionFrames) {
+  std::vector<int> actions;
+  for (const PathNode* node = path.get(); node; node = node->parent.get()) {
+    actions.push_back(node->action);
+  }
+  std::reverse(actions.begin(), actions.end());
+  std::vector<std::uint8_t> keys;
+  for (int a : actions) {
+    for (int f = 0; f < actionFrames; ++f) keys.push_back(actionKeys(kActions[a], f));
+  }
+  return keys;
+}
+
+// A stage's route leads to the gate's floor.
+std::optional<Route> routeOf(Game& game) {
+  const Enemy* gate = keyEnemy(game);
+  if (!isStage(game.gctl.scene) || !gate) return std::nullopt;
+  const TileMap* map = nullptr;
+  if (game.gctl.scene == SCENE_STAGE1) map = &game.gctl.ma1;
+  if (game.gctl.scene == SCENE_STAGE2) map = &game.gctl.ma2;
+  if (game.gctl.scene == SCENE_STAGE3) map = &game.gctl.ma3;
+  const int column = static_cast<int>(gate->x / kCellSize);
+  int row = static_cast<int>((gate->y + gate->height) / kCellSize);
+  while (row < map->shape().rows && map->cellAt(column, row) == 0) ++row;
+  return Route(*map, column, row - 1);
+}
+
+double secondsSince(WallClock::time_point start) {
+  return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+}  // namespace
+
+int sceneAfter(int scene) {
+  switch (scene) {
+    case SCENE_TITLE:
+      return SCENE_STAGE1;
+    case SCENE_STAGE1:
+      return SCENE_ARENA1;
+    case SCENE_ARENA1:
+      return SCENE_STAGE2;
+    case SCENE_STAGE2:
+      return SCENE_ARENA2;
+    case SCENE_ARENA2:
+      return SCENE_STAGE3;
+    case SCENE_STAGE3:
+      return SCENE_ARENA3;
+    case SCENE_ARENA3:
+      return SCENE_ARENA4;
+    case SCENE_ARENA4:
+      return SCENE_ENDING;
+    case SCENE_ENDING:
+      return SCENE_TITLE;
+    default:
+      return -1;
+  }
+}
+
+const char* legName(int scene) {
+  static const char* const kNames[] = {"title",   "stage 1", "stage 2", "stage 3", "ending",
+                                       "arena 1", "arena 2", "arena 3", "arena 4", "game over"};
+  return scene >= 0 && scene <= 9 ? kNames[scene] : "?";
+}
+
+LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
+  const auto start = WallClock::now();
+  const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
+  LegResult result;
+  for (std::uint8_t k : keys) {
+    const Outcome outcome = check(game, leg);
+    if (outcome != Outcome::Playing) break;
+    game.step(k);
+    result.keys.push_back(k);
+  }
+  result.found = finishLeg(game, leg, result.keys);
+  result.framesSearched = static_cast<long long>(result.keys.size());
+  result.hpLeft = game.game->player.hp;
+  result.seconds = secondsSince(start);
+  if (!result.found) result.why = "the keys do not beat the leg alive";
+  return result;
+}
+
+LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress) {
+  const auto start = WallClock::now();
+  const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
+  const std::optional<Route> route = routeOf(*game.game);
+  const Scorer score{route ? &*route : nullptr, game.game->player.hp};
+  const std::int64_t startFrame = game.frame();
+
+  LegResult result;
+  std::vector<Candidate> beam;
+  beam.push_back({game.save(), nullptr, score(game)});
+  std::unordered_set<std::uint64_t> seen;
+  auto lastReport = start;
+  for (int depth = 1; !beam.empty(); ++depth) {
+    std::vector<Candidate> children;
+    for (const Candidate& parent : beam) {
+      for (int a = 0; a < kActionCount; ++a) {
+        game.restore(parent.state);
+        auto path = std::make_shared<const PathNode>(PathNode{parent.path, a});
+        Outcome outcome = Outcome::Playing;
+        int f = 0;
+        for (; f < options.actionFrames && outcome == Outcome::Playing; ++f) {
+          game.step(actionKeys(kActions[a], f));
+          outcome = check(game, leg);
+          if (outcome == Outcome::Playing && goalRequested(game, leg)) break;
+        }
+        result.framesSearched += f;
+        if (outcome == Outcome::Dead || game.game->player.hp < options.minHp) continue;
+        if (outcome == Outcome::Beaten || goalRequested(game, leg)) {
+          std::vector<std::uint8_t> keys = keysOf(parent.path, options.actionFrames);
+          for (int g = 0; g < std::min(f + 1, options.actionFrames); ++g) {
+            keys.push_back(actionKeys(kActions[a], g));
+          }
+          keys.resize(static_cast<size_t>(game.frame() - startFrame));
+          if (!finishLeg(game, leg, keys)) continue;
+          result.found = true;
+          result.keys = keys;
+          result.hpLeft = game.game->player.hp;
+          result.seconds = secondsSince(start);
+          return result;
+        }
+        if (!seen.insert(lookOf(game, depth)).second) continue;
+        children.push_back({game.save(), path, score(game)});
+      }
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    // At most a few states on any one cell, so that one crowded spot cannot fill the beam.
+    const int perCell = std::max(2, options.beamWidth / 8);
+    std::map<std::pair<int, int>, int> onCell;
+    beam.clear();
+    for (Candidate& child : children) {
+      if (static_cast<int>(beam.size()) >= options.beamWidth) break;
+      const PlayerValues& p = child.state.player;
+      int& here = onCell[{static_cast<int>(p.x) / kCellSize, static_cast<int>(p.y) / kCellSize}];
+      if (here >= perCell) continue;
+      ++here;
+      beam.push_back(std::move(child));
+    }
+    if (beam.empty()) break;
+    const double elapsed = secondsSince(start);
+    if (secondsSince(lastReport) >= 2 || depth == 1) {
+      lastReport = WallClock::now();
+      progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, depth "
+               << depth * options.actionFrames << " frames, best score " << beam.front().score
+               << ", hit points " << beam.front().state.player.hp << ", " << elapsed << " s"
+               << std::endl;
+    }
+    if (result.framesSearched > options.frameBudget) {
+      result.why = "not found within " + std::to_string(options.frameBudget) +
+                   " searched frames (best score " + std::to_string(beam.front().score) + ")";
+      result.seconds = elapsed;
+      return result;
+    }
+  }
+  result.why = "every branch died or came back to a place already searched";
+  result.seconds = secondsSince(start);
+  return result;
+}
