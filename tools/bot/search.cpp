@@ -90,14 +90,15 @@ Outcome check(const LogicGame& game, const Leg& leg) {
   return Outcome::Playing;
 }
 
-// Steps the keys, then holds nothing until the next scene begins; false when the player dies
-// on the way.
-bool finishLeg(LogicGame& game, const Leg& leg, std::vector<std::uint8_t>& keys) {
+// Holds nothing until the next scene begins; false when the player dies on the way. `hpLeft`
+// is what the player had in the leg's last frame.
+bool finishLeg(LogicGame& game, const Leg& leg, std::vector<std::uint8_t>& keys, int& hpLeft) {
   constexpr int kLongestTransition = 200;
   for (int n = 0; n < kLongestTransition; ++n) {
     const Outcome outcome = check(game, leg);
     if (outcome == Outcome::Beaten) return true;
     if (outcome == Outcome::Dead) return false;
+    hpLeft = game.game->player.hp;
     game.step(0);
     keys.push_back(0);
   }
@@ -259,12 +260,12 @@ LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   for (std::uint8_t k : keys) {
     const Outcome outcome = check(game, leg);
     if (outcome != Outcome::Playing) break;
+    result.hpLeft = game.game->player.hp;
     game.step(k);
     result.keys.push_back(k);
   }
-  result.found = finishLeg(game, leg, result.keys);
+  result.found = finishLeg(game, leg, result.keys, result.hpLeft);
   result.framesSearched = static_cast<long long>(result.keys.size());
-  result.hpLeft = game.game->player.hp;
   result.seconds = secondsSince(start);
   if (!result.found) result.why = "the keys do not beat the leg alive";
   return result;
@@ -303,10 +304,9 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
             keys.push_back(actionKeys(kActions[a], g));
           }
           keys.resize(static_cast<size_t>(game.frame() - startFrame));
-          if (!finishLeg(game, leg, keys)) continue;
+          if (!finishLeg(game, leg, keys, result.hpLeft)) continue;
           result.found = true;
           result.keys = keys;
-          result.hpLeft = game.game->player.hp;
           result.seconds = secondsSince(start);
           return result;
         }
