@@ -118,3 +118,79 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Leg>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The whole course in one run from a plain start, as a player plays it: title, the three
+// stages and four arenas, the ending and back to the title, never dying. The script was found
+// by tools/bot leg by leg; when a change to play breaks it, find the legs again (README).
+namespace {
+
+struct CourseRow {
+  int frame = 0;
+  int scene = 0;
+  int playerHp = 0;
+  int playerMode = 0;
+  int score = 0;
+};
+
+long long epochOfScript(const fs::path& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  long long epoch = -1;
+  std::sscanf(first.c_str(), "# epoch %lld", &epoch);
+  return epoch;
+}
+
+std::vector<CourseRow> playCourse(const fs::path& script, long long epoch, const fs::path& dir) {
+  const fs::path trace = dir / "trace.tsv";
+  const std::string command = std::string(ZELVO_BINARY) + " --headless --data " + ZELVO_DATA_DIR +
+                              " --epoch " + std::to_string(epoch) + " --replay " + script.string() +
+                              " --trace " + trace.string() + " >/dev/null 2>" +
+                              (dir / "stderr.txt").string();
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+  std::vector<CourseRow> rows;
+  std::ifstream in(trace);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    std::vector<double> v;
+    double value = 0;
+    while (row >> value) v.push_back(value);
+    if (v.size() < 11) continue;
+    rows.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[8]),
+                    static_cast<int>(v[9]), static_cast<int>(v[10])});
+  }
+  return rows;
+}
+
+TEST(Course, TheWholeCourseIsBeatenFromTheTitleBackToTheTitleWithoutDying) {
+  const fs::path script = fs::path(ZELVO_FIXTURES) / "playthrough" / "course.txt";
+  const long long epoch = epochOfScript(script);
+  ASSERT_GE(epoch, 0) << "the course script must begin with '# epoch N'";
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("zelvo_course_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::vector<CourseRow> rows = playCourse(script, epoch, dir);
+  fs::remove_all(dir);
+  ASSERT_FALSE(rows.empty());
+
+  std::vector<int> scenes;
+  int endingScore = -1;
+  for (const CourseRow& row : rows) {
+    if (scenes.empty() || scenes.back() != row.scene) scenes.push_back(row.scene);
+    const bool hasWorld = row.scene != 4 && row.scene != 9;
+    if (hasWorld) {
+      ASSERT_GT(row.playerHp, 0) << "the player died at frame " << row.frame;
+      ASSERT_NE(row.playerMode, 5) << "the player died at frame " << row.frame;
+    }
+    if (row.scene == 4) endingScore = row.score;
+  }
+  EXPECT_EQ(scenes, (std::vector<int>{0, 1, 5, 2, 6, 3, 7, 8, 4, 0}));
+  EXPECT_EQ(endingScore, 31500) << "the score shown with the ending";
+}
+
+}  // namespace
