@@ -153,6 +153,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     while (running) {
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
+        sdlInput.handleEvent(event);
         if (event.type == SDL_QUIT) running = false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {

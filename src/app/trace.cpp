@@ -11,14 +11,15 @@ std::string traceHeader() {
 }
 
 std::string traceRow(int frame, Game& game) {
-  const MotionRecord motion = game.player.copyMotion();
+  // The player's own fields: its motion record is a copy taken partway through the frame.
+  const Player& player = game.player;
   char line[512];
   std::snprintf(line, sizeof line,
                 "%d\t%d\t%d\t%d\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d", frame,
-                game.gctl.scene, game.gctl.nextScene, game.gctl.eyeCatchActive() ? 1 : 0, motion.x,
-                motion.y, motion.vx, motion.vy, game.player.hp, game.player.moveMode, game.score,
-                game.charge, game.gctl.timeLeft, game.ectl.totalEnemies(),
-                game.bctl.totalProjectiles(), game.gctl.scrollX, game.gctl.scrollY);
+                game.gctl.scene, game.gctl.nextScene, game.gctl.eyeCatchActive() ? 1 : 0, player.x,
+                player.y, player.vx, player.vy, player.hp, player.moveMode, game.score, game.charge,
+                game.gctl.timeLeft, game.ectl.totalEnemies(), game.bctl.totalProjectiles(),
+                game.gctl.scrollX, game.gctl.scrollY);
   return line;
 }
 

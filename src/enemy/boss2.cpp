@@ -227,8 +227,8 @@ void Boss2::fly(Game& game) {
       break;
     case kLanding:
       mirrored = !mirrored;
-      // It drops from the height it reached, its fall starting from rest.
-      moveMode = fallTimer.start(false);
+      // The fall timer is not restarted: the boss drops at the speed its timer already holds.
+      moveMode = MODE_FALLING;
       step = kLanding + 1;
       break;
     default:

@@ -7,9 +7,10 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 }  // namespace
 
-void SpriteEntity::setPosition(double newX, double newY) {
+void SpriteEntity::setPosition(const Game& game, double newX, double newY) {
   if (newX > 0) x = newX;
   if (newY > 0) y = newY;
+  updateScreenPosition(game);
 }
 
 void SpriteEntity::setTilePosition(int tileX, int tileY) {

@@ -38,9 +38,8 @@ struct SpriteEntity {
   int green = 255;
   int blue = 255;
 
-  // Values of 0 or less keep that axis (callers pass -1). A record knows no scroll offsets,
-  // so the screen position follows at the owner's next updateScreenPosition.
-  void setPosition(double newX, double newY);
+  // Values of 0 or less keep that axis (callers pass -1); the screen position follows.
+  void setPosition(const Game& game, double newX, double newY);
   // Negative cells keep that axis; the screen position is not refreshed.
   void setTilePosition(int tileX, int tileY);
   void updateScreenPosition(const Game& game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "app/game.h"
@@ -57,6 +58,9 @@ bool TileMap::loadPictures(Game& game, const std::string& background) {
 }
 
 bool TileMap::loadScreen(const std::string& file, int bx, int by) {
+  // A folder opens as an empty stream on Linux and would read as a block of zeros.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
   std::ifstream in(file);
   if (!in.good()) return false;
   const std::vector<int> numbers = readIntegers(in, kBlockCells);
@@ -103,7 +107,8 @@ void TileMap::refreshCells() {
 }
 
 void TileMap::setPosition(double newX, double newY) {
-  SpriteEntity::setPosition(newX, newY);
+  if (newX > 0) x = newX;
+  if (newY > 0) y = newY;
   refreshCells();
 }
 

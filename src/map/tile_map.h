@@ -52,7 +52,8 @@ class TileMap : public SpriteEntity {
   void update();
   // The background, then the wall cells in view.
   void draw(Game& game);
-  // Values of 0 or less keep that axis.
+  // Values of 0 or less keep that axis. The view is the scroll itself, so it has no screen
+  // position to follow.
   void setPosition(double newX, double newY);
   double getX() const { return x; }
   double getY() const { return y; }

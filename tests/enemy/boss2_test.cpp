@@ -40,6 +40,8 @@ TEST_F(BossTest, OilBossFlightStopsRisingAtTheTopAndTurnsAtTheWalls) {
   enemyFrames(61);
   Boss2& boss = only<Boss2>();
   ASSERT_TRUE(boss.actions.running(Boss2::kFlight));
+  const int fallBeforeFlight = boss.fallTimer.t;
+  ASSERT_GT(fallBeforeFlight, 0) << "the boss fell to the floor when it came in";
   double highest = boss.y;
   int turns = 0;
   double lastVx = 0;
@@ -59,7 +61,13 @@ TEST_F(BossTest, OilBossFlightStopsRisingAtTheTopAndTurnsAtTheWalls) {
   EXPECT_EQ(highest, 32);
   EXPECT_GE(turns, 2);
   EXPECT_FALSE(game().bctl.shots().of<13>().empty());
-  enemyFrames(60);
+  // The drop goes on at the speed the fall timer already held, not from rest.
+  EXPECT_EQ(boss.moveMode, MODE_FALLING);
+  enemyFrames(1);
+  EXPECT_EQ(boss.fallTimer.t, fallBeforeFlight + 1);
+  EXPECT_EQ(boss.vy, std::min((fallBeforeFlight + 1) * kGravity, 16.0))
+      << "from rest it would be " << kGravity;
+  enemyFrames(59);
   EXPECT_EQ(boss.y, 398);
   EXPECT_EQ(game().dx2d.debugText, "stand");
 }

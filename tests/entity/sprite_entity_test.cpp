@@ -51,15 +51,20 @@ TEST(SpriteEntity, StartsZeroedVisibleAndWhite) {
 }
 
 TEST(SpriteEntity, PositionSettersKeepAnAxisOnOutOfRangeValues) {
+  TestGame t;
+  t.game->scrollX = 5;
+  t.game->scrollY = 4;
   struct Case {
     double x, y;
     double wantX, wantY;
   } cases[] = {{0, 100, 7, 100}, {-1, 300, 7, 300}, {0, 0, 7, 9}, {12.5, -3, 12.5, 9}};
   for (const Case& c : cases) {
     SpriteEntity e = box(7, 9, 1, 1);
-    e.setPosition(c.x, c.y);
+    e.setPosition(*t.game, c.x, c.y);
     EXPECT_EQ(e.x, c.wantX);
     EXPECT_EQ(e.y, c.wantY);
+    EXPECT_EQ(e.screenX, c.wantX - 5) << "the screen position follows, kept axes too";
+    EXPECT_EQ(e.screenY, c.wantY - 4);
   }
 
   SpriteEntity e = box(7, 9, 1, 1);

@@ -44,6 +44,7 @@ TEST(TileMapReader, ShortFilesRepeatTheirLastNumber) {
 TEST(TileMapReader, MissingFileFailsAndBlocksOutsideTheGridAreNotStored) {
   TileMap map(MapShape{});
   EXPECT_FALSE(map.loadScreen(kFixtures + "no-such-block.txt", 0, 0));
+  EXPECT_FALSE(map.loadScreen(kFixtures, 0, 0)) << "a folder is not a map file";
   EXPECT_TRUE(map.loadScreen(kFixtures + "prefixes.txt", 1, 0));
   EXPECT_TRUE(map.loadScreen(kFixtures + "prefixes.txt", -1, 0));
   for (int code : map.cells) ASSERT_EQ(code, 0);

@@ -2,7 +2,69 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "media/key_input.h"
+
 namespace {
+
+SDL_Event keyEvent(char type, SDL_Scancode key) {
+  SDL_Event event{};
+  event.type = type == 'd' ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.keysym.scancode = key;
+  return event;
+}
+
+// Feeds Z's key events ('d' down, 'u' up) before each frame and answers what each frame's
+// poll reads.
+std::vector<KeyState> zBetweenFrames(const std::vector<std::string>& eventsBeforeFrame) {
+  SdlInput device;
+  LoggedDialogs dialogs;
+  KeyInput keys(device, dialogs);
+  std::vector<KeyState> seen;
+  for (const std::string& events : eventsBeforeFrame) {
+    for (char type : events) device.handleEvent(keyEvent(type, SDL_SCANCODE_Z));
+    device.nextFrame();
+    seen.push_back(keys.readKeys()[SLOT_B1]);
+  }
+  return seen;
+}
+
+TEST(SdlKeyboard, EveryChangeOfAKeyIsSeenInTurnHoweverSlowTheFrame) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> events;
+    std::vector<KeyState> seen;
+  } cases[] = {
+      {"a tap between two frames", {"du", "", ""}, {KEY_PRESSED, KEY_RELEASED, KEY_UP}},
+      {"a hold", {"d", "", "u", ""}, {KEY_PRESSED, KEY_HELD, KEY_RELEASED, KEY_UP}},
+      {"let go and down again while held",
+       {"d", "", "ud", ""},
+       {KEY_PRESSED, KEY_HELD, KEY_RELEASED, KEY_HELD}},
+      {"two taps in one frame",
+       {"dudu", "", "", "", ""},
+       {KEY_PRESSED, KEY_RELEASED, KEY_HELD, KEY_RELEASED, KEY_UP}},
+      {"a tap while the last one's release is read",
+       {"du", "du", "", "", ""},
+       {KEY_PRESSED, KEY_RELEASED, KEY_HELD, KEY_RELEASED, KEY_UP}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zBetweenFrames(c.events), c.seen) << c.what;
+}
+
+TEST(SdlKeyboard, RepeatsAndOtherKeysChangeNothing) {
+  SdlInput device;
+  SDL_Event repeat = keyEvent('d', SDL_SCANCODE_X);
+  repeat.key.repeat = 1;
+  device.handleEvent(repeat);
+  device.handleEvent(keyEvent('d', SDL_SCANCODE_ESCAPE));
+  device.nextFrame();
+  for (int slot = 0; slot < kKeySlots; ++slot) EXPECT_FALSE(device.keyDown(slot)) << slot;
+  device.handleEvent(keyEvent('d', SDL_SCANCODE_V));
+  device.nextFrame();
+  EXPECT_TRUE(device.keyDown(SLOT_B4));
+}
 
 // A virtual joystick, the only one attached while it lives.
 struct VirtualPad : ::testing::Test {

@@ -37,10 +37,29 @@ SdlInput::~SdlInput() {
   if (subsystemOpen_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
+void SdlInput::handleEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
+  if (event.key.repeat) return;
+  const bool down = event.type == SDL_KEYDOWN;
+  for (int slot = 0; slot < kKeySlots; ++slot) {
+    if (event.key.keysym.scancode != kSlotKeys[slot]) continue;
+    KeyTrack& key = keys_[slot];
+    const bool last = key.changes.empty() ? key.reading : key.changes.back();
+    if (down != last) key.changes.push_back(down);
+  }
+}
+
+void SdlInput::nextFrame() {
+  for (KeyTrack& key : keys_) {
+    if (key.changes.empty()) continue;
+    key.reading = key.changes.front();
+    key.changes.pop_front();
+  }
+}
+
 bool SdlInput::keyDown(int slot) const {
   if (slot < 0 || slot >= kKeySlots) return false;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  return keys && keys[kSlotKeys[slot]];
+  return keys_[slot].reading;
 }
 
 ControllerOpen SdlInput::openController() {
