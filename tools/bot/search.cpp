@@ -67,10 +67,17 @@ struct PathNode {
   int action;
 };
 
+// How good a state looks: lower scores are better.
+struct Rating {
+  double score = 0;
+  double distance = 0;  // cells to the gate's floor, in a stage
+  int targetHp = 0;     // the key enemy's hit points
+};
+
 struct Candidate {
   GameState state;
   std::shared_ptr<const PathNode> path;
-  double score = 0;
+  Rating rating;
 };
 
 enum class Outcome { Playing, Dead, Beaten };
@@ -137,27 +144,49 @@ bool isStage(int scene) {
   return scene >= SCENE_STAGE1 && scene <= SCENE_STAGE3;
 }
 
-// Lower is better. Stages: cells left along the route; arenas and the title: the key enemy's
-// hit points, with the player level with it. Lost hit points cost in every scene.
+// Stages: cells left along the route; arenas and the title: the key enemy's hit points, with the
+// player level with it. Lost hit points cost in every scene.
 struct Scorer {
   const Route* route = nullptr;
   int startHp = 5;
 
-  double operator()(LogicGame& logic) const {
+  Rating operator()(LogicGame& logic) const {
     Game& game = *logic.game;
     const Player& p = game.player;
     constexpr double kHitPointCost = 200;
-    double score = (startHp - p.hp) * kHitPointCost;
+    Rating r;
+    r.score = (startHp - p.hp) * kHitPointCost;
     const Enemy* target = keyEnemy(game);
-    if (!target) return score;
-    const double targetHp = target->dying ? 0 : std::max(0, target->hp);
-    if (route) return score + route->distance(p.x, p.y, p.width, p.height) * kCellSize + targetHp;
+    if (!target) return r;
+    r.targetHp = target->dying ? 0 : std::max(0, target->hp);
+    if (route) {
+      r.distance = route->distance(p.x, p.y, p.width, p.height);
+      r.score += r.distance * kCellSize + r.targetHp;
+      return r;
+    }
     const double dx = (p.x + p.width / 2.0) - (target->x + target->width / 2.0);
     const double dy = (p.y + p.height / 2.0) - (target->y + target->height / 2.0);
-    if (game.gctl.scene == SCENE_TITLE) return score + std::abs(dx) + 20 * targetHp;
-    return score + 4 * targetHp + 0.1 * std::abs(dy);
+    if (game.gctl.scene == SCENE_TITLE) {
+      r.score += std::abs(dx) + 20 * r.targetHp;
+    } else {
+      r.score += 4 * r.targetHp + 0.1 * std::abs(dy);
+    }
+    return r;
   }
 };
+
+// One line about the best state of the beam.
+std::string describe(const Candidate& best, bool inStage) {
+  char text[160];
+  if (inStage) {
+    std::snprintf(text, sizeof text, "best %.0f cells from the gate, %d hit points",
+                  best.rating.distance, best.state.player.hp);
+  } else {
+    std::snprintf(text, sizeof text, "best: key enemy at %d hit points, player at %d",
+                  best.rating.targetHp, best.state.player.hp);
+  }
+  return text;
+}
 
 // States that look the same to the search: the player's place to a few pixels, its motion
 // and hit points, how many enemies are left and how hurt the key enemy is. Outside the stages
@@ -314,8 +343,9 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
         children.push_back({game.save(), path, score(game)});
       }
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    std::stable_sort(children.begin(), children.end(), [](const Candidate& a, const Candidate& b) {
+      return a.rating.score < b.rating.score;
+    });
     // At most a few states on any one cell, so that one crowded spot cannot fill the beam.
     const int perCell = std::max(2, options.beamWidth / 8);
     std::map<std::pair<int, int>, int> onCell;
@@ -333,13 +363,12 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
     if (secondsSince(lastReport) >= 2 || depth == 1) {
       lastReport = WallClock::now();
       progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, depth "
-               << depth * options.actionFrames << " frames, best score " << beam.front().score
-               << ", hit points " << beam.front().state.player.hp << ", " << elapsed << " s"
-               << std::endl;
+               << depth * options.actionFrames << " frames deep, "
+               << describe(beam.front(), route.has_value()) << ", " << elapsed << " s" << std::endl;
     }
     if (result.framesSearched > options.frameBudget) {
       result.why = "not found within " + std::to_string(options.frameBudget) +
-                   " searched frames (best score " + std::to_string(beam.front().score) + ")";
+                   " searched frames (" + describe(beam.front(), route.has_value()) + ")";
       result.seconds = elapsed;
       return result;
     }
