@@ -1,7 +1,7 @@
 #include "media/sctl.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "app/game.h"
 #include "media/wave_file.h"
@@ -26,8 +26,11 @@ bool SCtl::loadWave(int slot, const std::string& file) {
     game_.showMessage("ファイルオープンに失敗しました");
     return false;
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
+  // In one read: byte by byte, the sounds alone took most of a game's start-up.
+  in.seekg(0, std::ios::end);
+  std::vector<std::uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   const std::optional<WaveData> wave = decodeWave(bytes);
   if (!wave) return false;
   effects_[slot] = game_.platform.audio.createEffect(wave->format, wave->pcm);
