@@ -51,9 +51,10 @@ set(CPACK_PACKAGE_VERSION ${ZELVO_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zelvo developers")
 set(CPACK_PACKAGE_CONTACT "The Zelvo developers <zelvo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-view 2D action game")
-set(CPACK_PACKAGE_DESCRIPTION "A small walking machine walks, jumps, dashes, swings a melee \
-weapon and fires a gun through a title map, three scrolling stages and four boss arenas, \
-against the clock, to an ending of ten pictures. Keyboard or game controller.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "A small walking machine walks, jumps, dashes, swings a melee weapon and fires\n"
+       "a gun through a title map, three scrolling stages and four boss arenas, against\n"
+       "the clock, to an ending of ten pictures. Keyboard or game controller.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

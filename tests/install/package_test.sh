@@ -43,7 +43,7 @@ timeout 60 wget -q -O /dev/null "$mirror/dists/$suite/Release" ||
 
 in_root() {
   # A private mount and process namespace: /proc is mounted for the root and goes away with it.
-  unshare --mount --pid --fork --mount-proc="$root/proc" \
+  timeout 1200 unshare --mount --pid --fork --mount-proc="$root/proc" \
     chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root \
     DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"
 }
@@ -73,9 +73,9 @@ cp -a "$base" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 
-timeout 600 in_root apt-get update -qq
+in_root apt-get update -qq
 installed_packages >"$work/packages-before"
-timeout 1200 in_root apt-get install -y -qq "./tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
+in_root apt-get install -y -qq "./tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
   fail "apt-get install failed: $(tail -n 20 "$work/install.log")"
 echo "installed ($((SECONDS - start)) s)"
 
@@ -93,9 +93,9 @@ for f in /usr/bin/zelvo /usr/share/man/man6/zelvo.6 /usr/share/applications/org.
 done
 
 in_root dpkg -L zelvo >"$work/files"
-timeout 600 in_root apt-get purge -y -qq zelvo >"$work/remove.log" 2>&1 ||
+in_root apt-get purge -y -qq zelvo >"$work/remove.log" 2>&1 ||
   fail "apt-get purge failed: $(tail -n 20 "$work/remove.log")"
-timeout 600 in_root apt-get autoremove --purge -y -qq >>"$work/remove.log" 2>&1 ||
+in_root apt-get autoremove --purge -y -qq >>"$work/remove.log" 2>&1 ||
   fail "apt-get autoremove failed: $(tail -n 20 "$work/remove.log")"
 while read -r path; do
   if [ -e "$root$path" ] && [ ! -d "$root$path" ]; then fail "$path is left behind"; fi
