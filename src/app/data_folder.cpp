@@ -48,7 +48,7 @@ fs::path searchPath(const std::string& name) {
 
 DataFolderSearch findDataFolder(const std::string& given, const std::string& programDir) {
   DataFolderSearch search;
-  std::string chosen = given.empty() ? environment("ZELVO_DATA") : given;
+  const std::string chosen = given.empty() ? environment("ZELVO_DATA") : given;
   if (!chosen.empty()) {
     search.looked.push_back(chosen);
     if (isFolder(chosen)) search.folder = chosen;
