@@ -82,6 +82,10 @@ echo "installed ($((SECONDS - start)) s)"
 in_root sh -c 'cd /tmp && zelvo --headless --frames 60 --screenshot 60:/tmp/frame.png' ||
   fail "zelvo --headless --frames 60 failed in the fresh root"
 [ -s "$root/tmp/frame.png" ] || fail "the headless run wrote no screenshot"
+# Without /proc the program finds itself through the PATH.
+timeout 600 chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root \
+  sh -c 'cd /tmp && zelvo --headless --frames 5' >/dev/null 2>&1 ||
+  fail "zelvo started from the PATH without /proc found no data"
 [ ! -e "$root/root/.config/zelvo" ] || fail "the game wrote personal settings"
 modified=$(in_root dpkg --verify zelvo || true)
 [ -z "$modified" ] || fail "installed files changed: $modified"
