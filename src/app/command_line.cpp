@@ -2,26 +2,6 @@
 
 #include <charconv>
 
-const char* const kUsage =
-    "Usage: zelvo [options]\n"
-    "  --data DIR              data folder (else $ZELVO_DATA, else data/ beside the program)\n"
-    "  --windowed              a 640 x 480 window instead of full screen\n"
-    "  --fullscreen            full screen (the default)\n"
-    "  --scale N               window size N times 640 x 480 (with --windowed)\n"
-    "  --integer-scale         scale the picture by whole numbers only\n"
-    "  --no-dialogs            messages go to stderr instead of message boxes\n"
-    "  --headless              no window, no sound device, virtual clock, no dialogs\n"
-    "  --frames N              stop after N frames\n"
-    "  --replay FILE           keys come from an input script\n"
-    "  --record FILE           write the keys of this run as an input script\n"
-    "  --screenshot FRAME:FILE save frame FRAME (counted from 1) as a PNG; repeatable\n"
-    "  --trace FILE            one tab-separated line of game state per frame\n"
-    "  --scene N               start in scene N instead of the title\n"
-    "  --epoch SECONDS         calendar time of the virtual clock\n"
-    "  --clear-scene FRAME     at frame FRAME take the scene's key enemy (start sign, gate,\n"
-    "                          boss) out of play, so the course moves on; repeatable\n"
-    "  --help                  this list\n";
-
 namespace {
 
 template <typename T>

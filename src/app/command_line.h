@@ -30,5 +30,3 @@ struct CommandLine {
 // Parses the program's arguments; on a bad argument answers nothing and sets `error`.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
-
-extern const char* const kUsage;

@@ -1,6 +1,20 @@
 #pragma once
 #include <string>
+#include <vector>
+
+struct DataFolderSearch {
+  std::string folder;               // empty when none was found
+  std::vector<std::string> looked;  // every place tried, in order
+};
 
 // Finds the data folder: the given one, else $ZELVO_DATA, else data/ beside the program,
-// else the installed share folder. Answers an empty string when there is none.
-std::string findDataFolder(const std::string& given, const std::string& programDir);
+// else the installed share folder beside it (../share/zelvo/). A folder given by option or
+// variable is the answer or the failure: the search never goes past it.
+DataFolderSearch findDataFolder(const std::string& given, const std::string& programDir);
+
+// The folder of the running program, found without the current folder's help where possible.
+std::string programFolder(const char* argv0);
+
+// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is
+// there, else key.txt in the current folder, which is the data folder.
+std::string findKeyFile();

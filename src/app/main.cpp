@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/game.h"
+#include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
 #include "media/sdl/sdl_audio.h"
@@ -20,13 +21,6 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-std::string programDir(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path().string();
-}
 
 bool readFile(const std::string& file, std::string& text) {
   std::ifstream in(file, std::ios::binary);
@@ -74,10 +68,13 @@ CommandLine withAbsolutePaths(CommandLine options) {
 
 int run(const CommandLine& givenOptions, const std::string& exeDir) {
   const CommandLine options = withAbsolutePaths(givenOptions);
-  const std::string dataDir = findDataFolder(options.dataDir, exeDir);
+  const DataFolderSearch search = findDataFolder(options.dataDir, exeDir);
   std::error_code ec;
-  if (dataDir.empty() || (std::filesystem::current_path(dataDir, ec), ec)) {
-    std::fprintf(stderr, "zelvo: no data folder found (give one with --data DIR)\n");
+  if (search.folder.empty() || (std::filesystem::current_path(search.folder, ec), ec)) {
+    std::string looked;
+    for (const std::string& dir : search.looked) looked += "\n  " + dir;
+    std::fprintf(stderr, "zelvo: no data folder found (give one with --data DIR); looked in:%s\n",
+                 looked.c_str());
     return 1;
   }
 
@@ -201,15 +198,15 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string exeDir = programDir(argv[0]);
+  const std::string exeDir = programFolder(argv[0]);
   std::string error;
   auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::fprintf(stderr, "zelvo: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "zelvo: %s\n%s", error.c_str(), usageText().c_str());
     return 2;
   }
   if (options->help) {
-    std::printf("%s", kUsage);
+    std::printf("%s", usageText().c_str());
     return 0;
   }
   return run(*options, exeDir);

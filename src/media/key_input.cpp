@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/data_folder.h"
 #include "app/dialogs.h"
 #include "app/integer_reader.h"
 #include "media/input_device.h"
@@ -47,7 +48,7 @@ std::array<int, 4> readButtonNumbers(const std::string& file) {
 }
 
 KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs)
-    : buttonNumbers(readButtonNumbers("key.txt")), device_(device), dialogs_(dialogs) {}
+    : buttonNumbers(readButtonNumbers(findKeyFile())), device_(device), dialogs_(dialogs) {}
 
 bool KeyInput::initController() {
   const ControllerOpen result = device_.openController();

@@ -22,7 +22,7 @@ class KeyInput {
   static constexpr int kCodeLeft = 30;
   static constexpr int kCodeRight = 40;
 
-  // Reads the button numbers from "key.txt" in the current folder.
+  // Reads the button numbers from the personal key file, else "key.txt" in the current folder.
   KeyInput(InputDevice& device, Dialogs& dialogs);
 
   // Sets up the controller; every failure is reported and answers false (keyboard play).

@@ -34,5 +34,6 @@ void addShotPictures(PictureBook& book);
 void addDisplayPictures(PictureBook& book);
 void addScenePictures(PictureBook& book);
 void addStoryPictures(PictureBook& book);
+void addIconPictures(PictureBook& book);
 
 PictureBook allPictures();

@@ -85,6 +85,7 @@ PictureBook allPictures() {
   addBossPictures(book);
   addScenePictures(book);
   addStoryPictures(book);
+  addIconPictures(book);
   return book;
 }
 
