@@ -19,7 +19,7 @@ using WallClock = std::chrono::steady_clock;
 constexpr std::uint8_t key(int slot) {
   return static_cast<std::uint8_t>(1 << slot);
 }
-constexpr std::uint8_t kUp = 0;
+constexpr std::uint8_t kNone = 0;
 constexpr std::uint8_t kLeft = key(SLOT_LEFT);
 constexpr std::uint8_t kRight = key(SLOT_RIGHT);
 constexpr std::uint8_t kJump = key(SLOT_B1);
@@ -37,8 +37,8 @@ struct Action {
 };
 
 constexpr Action kActions[] = {
-    {kUp, kUp, kUp, 0},
-    {kFire, kUp, kUp, 0},
+    {kNone, kNone, kNone, 0},
+    {kFire, kNone, kNone, 0},
     {kRight, kRight, kRight, 0},
     {kRight | kFire, kRight, kRight, 0},
     {kLeft, kLeft, kLeft, 0},
@@ -305,7 +305,6 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   const std::optional<Route> route = routeOf(*game.game);
   const Scorer score{route ? &*route : nullptr, game.game->player.hp};
-  const std::int64_t startFrame = game.frame();
 
   LegResult result;
   std::vector<Candidate> beam;
@@ -317,22 +316,21 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
     for (const Candidate& parent : beam) {
       for (int a = 0; a < kActionCount; ++a) {
         game.restore(parent.state);
-        auto path = std::make_shared<const PathNode>(PathNode{parent.path, a});
         Outcome outcome = Outcome::Playing;
-        int f = 0;
-        for (; f < options.actionFrames && outcome == Outcome::Playing; ++f) {
-          game.step(actionKeys(kActions[a], f));
+        bool goal = false;
+        int stepped = 0;
+        while (stepped < options.actionFrames) {
+          game.step(actionKeys(kActions[a], stepped++));
           outcome = check(game, leg);
-          if (outcome == Outcome::Playing && goalRequested(game, leg)) break;
+          goal = outcome == Outcome::Beaten ||
+                 (outcome == Outcome::Playing && goalRequested(game, leg));
+          if (outcome != Outcome::Playing || goal) break;
         }
-        result.framesSearched += f;
+        result.framesSearched += stepped;
         if (outcome == Outcome::Dead || game.game->player.hp < options.minHp) continue;
-        if (outcome == Outcome::Beaten || goalRequested(game, leg)) {
+        if (goal) {
           std::vector<std::uint8_t> keys = keysOf(parent.path, options.actionFrames);
-          for (int g = 0; g < std::min(f + 1, options.actionFrames); ++g) {
-            keys.push_back(actionKeys(kActions[a], g));
-          }
-          keys.resize(static_cast<size_t>(game.frame() - startFrame));
+          for (int f = 0; f < stepped; ++f) keys.push_back(actionKeys(kActions[a], f));
           if (!finishLeg(game, leg, keys, result.hpLeft)) continue;
           result.found = true;
           result.keys = keys;
@@ -340,7 +338,8 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
           return result;
         }
         if (!seen.insert(lookOf(game, depth)).second) continue;
-        children.push_back({game.save(), path, score(game)});
+        auto path = std::make_shared<const PathNode>(PathNode{parent.path, a});
+        children.push_back({game.save(), std::move(path), score(game)});
       }
     }
     std::stable_sort(children.begin(), children.end(), [](const Candidate& a, const Candidate& b) {
@@ -362,7 +361,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
     const double elapsed = secondsSince(start);
     if (secondsSince(lastReport) >= 2 || depth == 1) {
       lastReport = WallClock::now();
-      progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, depth "
+      progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, "
                << depth * options.actionFrames << " frames deep, "
                << describe(beam.front(), route.has_value()) << ", " << elapsed << " s" << std::endl;
     }
