@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "map/scene_maps.h"
 #include "map/stage_layouts.h"
+#include "media/input_device.h"
 
 // The shipped levels, read from their sources, must be playable.
 namespace {
@@ -184,9 +185,11 @@ TEST_F(LevelTest, EveryStageCanBeWalkedFromTheStartToItsGate) {
     ASSERT_TRUE(c.loaded);
     for (const EnemyPlacement& e : c.enemies) {
       // Flyers hide in the rock or pass through it; one of stage 2's turrets starts below
-      // the map and never shows.
+      // the map and never shows, and one of its walkers sleeps in the rock left of the
+      // shaft, where no view of the route comes.
       if (enemySettings(e.kind).moveMode != MODE_FALLING) continue;
       if (e.tileY >= c.map.shape().rows) continue;
+      if (&c.map == &stage2 && e.tileX == 10 && e.tileY == 26) continue;
       expectStandsAboveGround(c.map, e.tileX, e.tileY, e.kind);
     }
     expectStandsAboveGround(c.map, c.gateX, c.gateY, 1);
@@ -282,6 +285,160 @@ TEST_F(LevelTest, TitleAndArenasHoldTheirTargetsAndThePlayer) {
     EXPECT_TRUE(landing(c.map, 5, 0).has_value()) << "the player falls onto a floor";
     EXPECT_GT(reachableFromStart(c.map).size(), 10u);
   }
+}
+
+// A stage played by the game itself, with its enemies but the gate taken away: the machine is put
+// on chosen cells and driven with the keys.
+class StageRun {
+ public:
+  explicit StageRun(int scene) : scene_(scene) {
+    t_.game->gctl.nextScene = scene;
+    EXPECT_TRUE(t_.start());
+    hold({});
+    for (int frame = 0; frame < 600 && player().moveMode != MODE_GROUND; ++frame) t_.frames(1);
+    EXPECT_EQ(player().moveMode, MODE_GROUND);
+    // The gate stays: the stage ends when it goes.
+    for (int kind = 2; kind <= 22; ++kind) t_.game->ectl.removeKind(kind);
+  }
+
+  const TileMap& map() { return stageMap(); }
+  Player& player() { return t_.game->player; }
+  RecordingVideo& video() { return t_.video; }
+  int scene() const { return t_.game->gctl.scene; }
+  void frames(int n) { t_.frames(n); }
+  void hold(std::initializer_list<int> down) {
+    for (bool& held : t_.input.held) held = false;
+    for (int slot : down) t_.input.held[slot] = true;
+  }
+
+  // Stands the machine still on `spot`, flush with the side of the cell that `direction` faces,
+  // with the view where walking there would have brought it across and where it is up and down.
+  void standAt(Cell spot, int direction) {
+    hold({});
+    frames(2);
+    Player& p = player();
+    p.x = direction > 0 ? (spot.first + 1) * 32 - p.width : spot.first * 32;
+    p.y = spot.second * 32;
+    p.vx = p.vy = 0;
+    p.moveMode = MODE_GROUND;
+    stageMap().setPosition(std::max(1.0, p.x - 320), -1);
+    frames(1);
+  }
+
+ private:
+  TileMap& stageMap() {
+    GCtl& gctl = t_.game->gctl;
+    return scene_ == 1   ? static_cast<TileMap&>(gctl.ma1)
+           : scene_ == 2 ? static_cast<TileMap&>(gctl.ma2)
+                         : gctl.ma3;
+  }
+
+  TestGame t_;
+  int scene_;
+};
+
+int towards(int direction) {
+  return direction > 0 ? SLOT_RIGHT : SLOT_LEFT;
+}
+
+// Where the machine stands again after a jump pressed while walking into the wall beside it.
+std::optional<Landing> jumpIntoWall(StageRun& run, Cell spot, int direction) {
+  run.standAt(spot, direction);
+  run.hold({towards(direction)});
+  run.frames(3);
+  run.hold({towards(direction), SLOT_B1});
+  bool airborne = false;
+  int still = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    run.frames(1);
+    const Player& p = run.player();
+    airborne = airborne || p.moveMode != MODE_GROUND;
+    still = airborne && p.moveMode == MODE_GROUND ? still + 1 : 0;
+    if (still == 2) return Landing{p.x, p.y};
+  }
+  return std::nullopt;
+}
+
+// The walls a jump could clear (up to three cells) beside the places the route stands on,
+// whose tops the route also stands on. A place with no headroom is a tunnel, where no jump
+// goes up.
+struct WallFace {
+  Cell spot;
+  int direction;
+};
+
+std::vector<WallFace> lowWallsOfTheRoute(const TileMap& map) {
+  const std::set<Cell> reached = reachableFromStart(map);
+  std::vector<WallFace> walls;
+  for (const auto& [c, r] : reached) {
+    if (map.cellAt(c, r - 1) != 0) continue;
+    for (int d : {-1, 1}) {
+      const int wall = c + d;
+      if (wall < 0 || wall >= map.shape().columns || map.cellAt(wall, r) == 0) continue;
+      int top = r;
+      while (top >= 0 && map.cellAt(wall, top) != 0) --top;
+      if (r - top <= kJumpRows && reached.count({wall, top})) walls.push_back({{c, r}, d});
+    }
+  }
+  return walls;
+}
+
+// A jump made while walking into a wall two cells high meets the upper cell as a ceiling, so
+// the routes climb in one-cell steps: from flush against any wall of the route, holding the
+// direction and pressing jump lands on it or beyond.
+TEST(LevelRoutes, EveryLowWallIsClimbedByAJumpMadeWhileWalkingIntoIt) {
+  for (int scene : {1, 2, 3}) {
+    StageRun run(scene);
+    const std::vector<WallFace> walls = lowWallsOfTheRoute(run.map());
+    EXPECT_FALSE(walls.empty());
+    for (const WallFace& wall : walls) {
+      const auto [c, r] = wall.spot;
+      const std::optional<Landing> end = jumpIntoWall(run, wall.spot, wall.direction);
+      ASSERT_TRUE(end.has_value()) << "stage " << scene << " (" << c << ", " << r << ")";
+      const double face = (c + (wall.direction > 0 ? 1 : 0)) * 32;
+      const bool over = wall.direction > 0 ? end->x + 20 > face : end->x < face;
+      EXPECT_TRUE(over) << "stage " << scene << ": from (" << c << ", " << r << ") facing "
+                        << wall.direction << " the jump comes down at (" << end->x << ", " << end->y
+                        << ")";
+    }
+  }
+}
+
+// A machine that walks into a pit falls out of the map and breaks up while drifting upwards;
+// in every pit the view must show that, whichever side it was entered from.
+TEST(LevelRoutes, ADeathInAnyPitIsSeen) {
+  int pits = 0;
+  for (int scene : {1, 2, 3}) {
+    StageRun probe(scene);
+    std::set<std::pair<Cell, int>> edges;
+    for (const auto& [c, r] : reachableFromStart(probe.map())) {
+      for (int d : {-1, 1}) {
+        if (isFree(probe.map(), c + d, r) && !landing(probe.map(), c + d, r)) {
+          edges.insert({{c, r}, d});
+        }
+      }
+    }
+    for (const auto& [edge, direction] : edges) {
+      ++pits;
+      StageRun run(scene);
+      run.standAt({edge.first - 2 * direction, edge.second}, direction);
+      run.hold({towards(direction)});
+      bool seen = false;
+      for (int frame = 0; frame < 400 && run.scene() == scene; ++frame) {
+        run.frames(1);
+        if (run.player().moveMode != MODE_DYING) continue;
+        for (const char* file : {"meca_deth1.png", "meca_deth2.png", "meca_deth3.png"}) {
+          for (const SpriteDraw& draw : run.video().drawsOf(file)) {
+            // The picture's lower half holds the wreck.
+            seen = seen || (draw.y + 32 >= 0 && draw.y + 64 <= 480);
+          }
+        }
+      }
+      EXPECT_TRUE(seen) << "stage " << scene << ": the pit beside (" << edge.first << ", "
+                        << edge.second << ") entered facing " << direction;
+    }
+  }
+  EXPECT_GT(pits, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@ struct WaveBuilder {
   bool withData = true;
   int missingDataBytes = 0;    // the data chunk declares this many bytes more than it holds
   std::string chunkBeforeFmt;  // an unrelated chunk holding these bytes, read past
-  std::vector<std::uint8_t> pcm = {0x10, 0x20, 0x30, 0x40};
+  // Built from an array: GCC 12 takes a braced list here for uninitialised memory.
+  static constexpr std::array<std::uint8_t, 4> kSomePcm = {0x10, 0x20, 0x30, 0x40};
+  std::vector<std::uint8_t> pcm{kSomePcm.begin(), kSomePcm.end()};
 
   std::vector<std::uint8_t> bytes() const {
     std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E'};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ struct Leg {
   // (smaller is higher); 0 leaves the end unchecked.
   double finishAtOrAboveY = 0;
 };
+
+// Names the leg in test listings instead of dumping its bytes.
+void PrintTo(const Leg& leg, std::ostream* out) {
+  *out << leg.name;
+}
 
 class Playthrough : public ::testing::TestWithParam<Leg> {
  protected:

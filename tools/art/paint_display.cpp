@@ -90,7 +90,9 @@ void addDisplayPictures(PictureBook& book) {
                   [](Canvas& c, const Studio&) { c.fillRect(0, 0, 256, 256, pal::white); }});
   book.push_back({"time.png", 64, 32, label("TIME")});
   book.push_back({"score.png", 64, 32, label("SCORE")});
-  book.push_back({"score2.png", 256, 32, label("PRESS ANY BUTTON")});
+  // The game lays this label over every ending picture and the game over, but reads a press
+  // only on the last picture and the game over: those two paint the prompt themselves.
+  book.push_back({"score2.png", 256, 32, [](Canvas&, const Studio&) {}});
   for (int d = 0; d <= 9; ++d)
     book.push_back({"count" + std::to_string(d) + ".png", 32, 32, digit(d)});
   for (int n = 1; n <= 4; ++n) {

@@ -27,9 +27,10 @@ void wall(Canvas& c, const Studio&) {
 
 void skyStage(Canvas& c, const Studio&) {
   c.gradient(0, 0, 640, 480, {pal::blue, pal::sky, pal::sky, pal::paleSky});
-  sun(c, 520, 90, 46);
-  cloud(c, 110, 120, 1.3);
-  cloud(c, 380, 70, 0.9);
+  // The top 64 rows hold the gauges, the time and the score: nothing bright goes under them.
+  sun(c, 520, 160, 40);
+  cloud(c, 150, 150, 1.2);
+  cloud(c, 370, 120, 0.8);
   cloud(c, 560, 230, 1.1);
   cloud(c, 250, 260, 0.7);
   hills(c, 360, 40, 0.012, 1.0, pal::paleSky);
@@ -81,23 +82,25 @@ void arena(Canvas& c, const Studio&) {
   stars(c, 0, 0, 640, 110, 30);
 }
 
-// The title map has a floor, side walls from row 8 and two ledges (rows 10 and 11), so the
-// words keep to the open sky above them and to the strip above the floor.
+// The title map has a floor, side walls from row 8 and two ledges (rows 10 and 11); the start
+// sign walks no higher than 44 pixels above the upper ledge, so the words keep to the sky above.
 void title(Canvas& c, const Studio& s) {
   c.gradient(0, 0, 640, 480, {pal::royal, pal::blue, pal::sky, pal::paleSky});
-  cloud(c, 90, 300, 1.2);
-  cloud(c, 560, 270, 1.0);
+  cloud(c, 90, 330, 1.1);
+  cloud(c, 540, 330, 0.9);
   hills(c, 390, 36, 0.014, 0.4, pal::paleSky);
   hills(c, 420, 26, 0.024, 1.7, pal::teal);
   c.fillRect(0, 440, 640, 40, pal::deepTeal);
   logo(c, s, "ZELVO", 320, 20, 10);
-  s.font.drawCentred(c, "A LITTLE MACHINE'S LONG WAY HOME", 320, 124, pal::white, pal::ink, 2);
-  // How to play, on a card.
-  c.fillRect(56, 154, 528, 84, pal::veil);
-  s.font.drawCentred(c, "ARROWS WALK   Z JUMP   X ATTACK", 320, 162, pal::white, pal::ink, 2);
-  s.font.drawCentred(c, "C DASH   V SWITCH WEAPON", 320, 188, pal::white, pal::ink, 2);
-  s.font.drawCentred(c, "HOLD C + V WITH A FULL CUP: SPECIAL", 320, 214, pal::cream, pal::ink, 2);
-  s.font.drawCentred(c, "STRIKE THE SIGN TO START!", 320, 404, pal::yellow, pal::ink, 2);
+  s.font.drawCentred(c, "A LITTLE MACHINE'S LONG WAY HOME", 320, 116, pal::white, pal::ink, 2);
+  // How to play, on a card. The bottles at the top left are the gauges: milk for life, coffee
+  // for the special attack's charge.
+  c.fillRect(56, 138, 528, 126, pal::veil);
+  s.font.drawCentred(c, "STRIKE THE SIGN TO START!", 320, 144, pal::yellow, pal::ink, 2);
+  s.font.drawCentred(c, "ARROWS WALK   Z JUMP   X ATTACK", 320, 168, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, "HOLD C TO DASH   V SWITCH WEAPON", 320, 192, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, "MILK BOTTLE: LIFE   COFFEE: CHARGE", 320, 216, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, "COFFEE FULL? HOLD C + V: SPECIAL", 320, 240, pal::cream, pal::ink, 2);
 }
 
 Painter painter(void (*paint)(Canvas&, const Studio&)) {

@@ -162,6 +162,7 @@ void theEnd(Canvas& c, const Studio& s) {
   bottle.outline(pal::ink);
   c.paste(bottle, 400, kGround - 88);
   logo(c, s, "THE END", 250, 90, 6);
+  s.font.drawCentred(c, "PRESS ANY BUTTON", 320, 392, pal::yellow, pal::ink, 2);
   s.font.drawCentred(c, "THANK YOU FOR PLAYING", 320, 446, pal::white, pal::ink, 2);
 }
 
@@ -187,6 +188,7 @@ void gameOver(Canvas& c, const Studio& s) {
   c.fillCircle(370, 360, 12, pal::glowWhite);
   c.fillCircle(384, 338, 9, pal::glowWhite);
   logo(c, s, "GAME OVER", 320, 140, 7, {pal::blush, pal::pink, pal::red});
+  s.font.drawCentred(c, "PRESS ANY BUTTON", 320, 300, pal::white, pal::ink, 2);
 }
 
 Painter painter(void (*paint)(Canvas&, const Studio&)) {

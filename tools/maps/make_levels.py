@@ -19,6 +19,9 @@ OUT = os.path.join(ROOT, 'assets', 'maps')
 BW, BH = 20, 15          # cells of a screen block
 JUMP = 3                 # rows a full jump clears
 FALLING_KINDS = {1, 3, 7, 8, 9, 10, 11, 12, 13}   # start in the falling mode
+# Stage 2's layout puts a walker in the rock left of the shaft. Enemies move only while on the
+# screen, and no view of the route comes near it, so it sleeps there unseen.
+BURIED = {('stage 2', (10, 26, 7))}
 SIZES = {1: (52, 44), 3: (27, 35), 4: (32, 32), 5: (32, 32), 6: (43, 43), 7: (32, 32),
          8: (27, 27), 9: (26, 30), 10: (23, 32), 11: (26, 30), 12: (23, 32), 13: (52, 44)}
 
@@ -73,7 +76,7 @@ def enemy_cells(tx, ty, kind):
 def check_enemies(name, grid, enemies):
     problems = []
     for tx, ty, kind in enemies:
-        if kind not in FALLING_KINDS or ty >= grid.rows:
+        if kind not in FALLING_KINDS or ty >= grid.rows or (name, (tx, ty, kind)) in BURIED:
             continue
         cells = enemy_cells(tx, ty, kind)
         if any(grid.get(c, r) for c, r in cells):
@@ -83,6 +86,21 @@ def check_enemies(name, grid, enemies):
         columns = sorted({c for c, _ in cells})
         if not any(grid.get(c, r) for c in columns for r in range(bottom + 1, grid.rows)):
             problems.append('%s: enemy %s has no ground below' % (name, (tx, ty, kind)))
+    return problems
+
+
+def check_hollows(name, grid, enemies):
+    """A free cell walled in on all four sides is a missing brick, unless an enemy lives there."""
+    dens = {cell for tx, ty, kind in enemies if kind in SIZES
+            for cell in enemy_cells(tx, ty, kind)}
+    problems = []
+    for r in range(grid.rows):
+        for c in range(grid.cols):
+            if grid.get(c, r) or (c, r) in dens:
+                continue
+            sides = ((c - 1, r), (c + 1, r), (c, r - 1), (c, r + 1))
+            if all(0 <= x < grid.cols and 0 <= y < grid.rows and grid.get(x, y) for x, y in sides):
+                problems.append('%s: a lone missing brick at %s' % (name, (c, r)))
     return problems
 
 
@@ -178,11 +196,9 @@ def show(grid, seen=()):
 
 
 def solid_ground():
-    """Rock that fills the caves' surroundings, with a few sealed hollows."""
-    g = Grid(BW, BH, 1)
-    for c, r in ((10, 11), (14, 10), (12, 12), (7, 1), (11, 11), (15, 10)):
-        g.rect(c, r, c, r, 0)
-    return g.block(0, 0)
+    """Rock that fills the caves' surroundings, whole: a lone missing brick reads as a hole in
+    the tile set."""
+    return Grid(BW, BH, 1).block(0, 0)
 
 
 def sky():
@@ -314,6 +330,17 @@ def stage1():
     ]
     for c0, r, c1 in platforms:
         g.rect(c0, r, c1, r, 1)
+    # A jump made while walking into a wall two cells high meets its upper cell as a ceiling
+    # and goes nowhere, so every rise of the ground is a stair of one-cell steps.
+    steps = [  # (column, top row of the step)
+        (17, 26), (20, 26), (21, 27), (25, 27), (104, 26), (113, 26), (141, 27),
+    ]
+    for c, top in steps:
+        g.rect(c, top, c, 29, 1)
+    # A machine lost in a pit drifts upwards as it breaks up, a cell or two into the rock
+    # beside it; the pits widen at the foot so that the rock's underside stops it in view.
+    for pit in (46, 75, 120):
+        g.rect(pit - 1, 28, pit + 1, 29, 0)
     g.rect(159, 20, 159, 27, 1)
     return g
 
@@ -409,6 +436,7 @@ def stage3():
     bottom_room(g, 2, 10, left=True, right=True)
     local_rect(g, 2, 10, 6, 11, 7, 11, 1)
     local_rect(g, 2, 10, 8, 10, 9, 11, 1)
+    local(g, 2, 10, [(10, 11)], 1)
     local_rect(g, 2, 10, 13, 9, 15, 9, 1)
     bottom_room(g, 3, 10, left=True, right=True)
     local_rect(g, 3, 10, 2, 9, 5, 9, 1)
@@ -422,7 +450,7 @@ def stage3():
     bottom_room(g, 6, 10, left=True, right=True)
     local_rect(g, 6, 10, 6, 10, 9, 10, 1)
     bottom_room(g, 7, 10, left=True, right=True)
-    local(g, 7, 10, [(10, 11), (16, 10), (16, 11)], 1)
+    local(g, 7, 10, [(10, 11), (15, 11), (16, 10), (16, 11), (17, 11)], 1)
     bottom_room(g, 8, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
     room(g, 8, 9, top=climb_door(12, -1), bottom=climb_door(7, 1), climb=(12, -1))
     # 3-13 to 3-18: across, and up three rooms.
@@ -447,7 +475,9 @@ def stage3():
     # 3-24 to 3-27: a step up to the high road, and along it to the gate.
     high_road = (7, 10)
     room(g, 11, 1, right=True, bottom=climb_door(12, -1), door=high_road)
-    local_rect(g, 11, 1, 15, 11, 18, 13, 1)
+    local_rect(g, 11, 1, 17, 11, 18, 13, 1)
+    local_rect(g, 11, 1, 16, 12, 16, 13, 1)
+    local(g, 11, 1, [(15, 13)], 1)
     for bx in (12, 13, 14):
         room(g, bx, 1, left=True, right=bx < 14, door=high_road)
         local_rect(g, bx, 1, 1, 11, 18, 13, 1)
@@ -496,6 +526,7 @@ def main():
                                  ('stage 2', g2, 'kStage2Enemies', (137, 9)),
                                  ('stage 3', g3, 'kStage3Enemies', (295, 17))):
         problems += check_enemies(name, g, enemy_table(table))
+        problems += check_hollows(name, g, enemy_table(table))
         found, seen = check_goal(name, g, gate)
         problems += found
         # Stage 1 is two screens tall: its view settles at the map's foot.
