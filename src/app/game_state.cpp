@@ -260,11 +260,11 @@ std::uint64_t hashGameState(const Game& game, const VirtualClock& clock) {
   h.add(p.walkCycle.frame);
   h.add(p.walkCycle.subCount);
 
-  std::apply([&](const auto&... array) { ((h.add(static_cast<int>(array.size())), ...)); },
-             GameStateAccess::arrays(game.ectl));
+  for (bool claimed : GameStateAccess::firstWalkDone(game.ectl)) h.add(claimed);
   std::apply(
       [&](const auto&... array) {
         (([&] {
+           h.add(static_cast<int>(array.size()));
            for (const auto& enemy : array) hashEnemy(h, enemy);
          }()),
          ...);
