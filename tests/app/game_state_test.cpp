@@ -42,23 +42,47 @@ std::vector<std::string> playOn(TestGame& t, int from, int count) {
   return records;
 }
 
-TEST(GameState, RestoringInTheFinalArenaGivesTheSameFramesAsTheRunItCameFrom) {
-  TestGame t;
-  t.game->gctl.nextScene = SCENE_ARENA4;
-  ASSERT_TRUE(t.start());
-  playOn(t, 0, 420);
-  ASSERT_GT(t.game->bctl.totalProjectiles(), 10) << "the fight should be busy when saved";
+// A fight saved mid-way, played on, restored and played again: the frames must repeat exactly.
+struct BusyFight {
+  const char* name;
+  int scene;
+  // Brings the fight to the part worth saving in: the maiden's minions answer the enemy board;
+  // the final boss's scatter phase draws on the generator, which nothing reseeds there.
+  void (*prepare)(Game& game);
+};
 
-  const GameState saved = saveGameState(*t.game, t.clock);
-  const std::uint64_t savedHash = hashGameState(*t.game, t.clock);
-  const std::vector<std::string> uninterrupted = playOn(t, 420, 400);
-  EXPECT_NE(hashGameState(*t.game, t.clock), savedHash);
+TEST(GameState, RestoringABusyFightGivesTheSameFramesAsTheRunItCameFrom) {
+  const BusyFight fights[] = {
+      {"maiden", SCENE_ARENA3, [](Game&) {}},
+      {"final boss", SCENE_ARENA4,
+       [](Game& game) {
+         Boss4& boss = game.ectl.enemiesOf<Boss4>().front();
+         boss.phase = 2;
+         boss.frames = 190;
+         boss.timer2 = 190;
+       }},
+  };
+  for (const BusyFight& fight : fights) {
+    SCOPED_TRACE(fight.name);
+    TestGame t;
+    t.game->gctl.nextScene = fight.scene;
+    ASSERT_TRUE(t.start());
+    playOn(t, 0, 300);
+    fight.prepare(*t.game);
+    playOn(t, 300, 30);
+    ASSERT_GT(t.game->bctl.totalProjectiles(), 10) << "the fight should be busy when saved";
 
-  restoreGameState(*t.game, t.clock, saved);
-  EXPECT_EQ(hashGameState(*t.game, t.clock), savedHash);
-  const std::vector<std::string> replayed = playOn(t, 420, 400);
-  for (size_t i = 0; i < replayed.size(); ++i) {
-    ASSERT_EQ(replayed[i], uninterrupted[i]) << "frame " << 420 + i;
+    const GameState saved = saveGameState(*t.game, t.clock);
+    const std::uint64_t savedHash = hashGameState(*t.game, t.clock);
+    const std::vector<std::string> uninterrupted = playOn(t, 330, 300);
+    EXPECT_NE(hashGameState(*t.game, t.clock), savedHash);
+
+    restoreGameState(*t.game, t.clock, saved);
+    EXPECT_EQ(hashGameState(*t.game, t.clock), savedHash);
+    const std::vector<std::string> replayed = playOn(t, 330, 300);
+    for (size_t i = 0; i < replayed.size(); ++i) {
+      ASSERT_EQ(replayed[i], uninterrupted[i]) << "frame " << 330 + i;
+    }
   }
 }
 
