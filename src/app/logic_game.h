@@ -11,7 +11,7 @@
 #include "media/video.h"
 
 // A screen that decodes no picture and draws nothing: every file "loads" as a fresh id.
-class NullVideo : public Video {
+class BlankVideo : public Video {
  public:
   LoadedTexture loadTexture(const std::string&) override { return {next_++, 64, 64}; }
   void releaseTexture(TextureId) override {}
@@ -25,7 +25,7 @@ class NullVideo : public Video {
 };
 
 // Speakers that play nothing.
-class NullAudio : public Audio {
+class SilentAudio : public Audio {
  public:
   bool openDevice() override { return true; }
   void closeDevice() override {}
@@ -73,8 +73,8 @@ class LogicGame {
   std::uint64_t hash() const { return hashGameState(*game, clock); }
   std::int64_t frame() const { return clock.frames(); }
 
-  NullVideo video;
-  NullAudio audio;
+  BlankVideo video;
+  SilentAudio audio;
   HeldKeys input;
   VirtualClock clock;
   LoggedDialogs dialogs;
