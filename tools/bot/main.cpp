@@ -21,10 +21,12 @@ constexpr const char* kUsage =
     "  --prefix FILE      input script played from the title first; its first line may be\n"
     "                     '# epoch N'; the leg searched is the scene it ends in\n"
     "  --append           add the leg found to the end of the prefix file (made if missing)\n"
-    "  --out FILE         write the leg found to FILE (default: standard output)\n"
+    "  --out FILE         write the legs found to FILE (default: standard output)\n"
     "  --epoch SECONDS    the virtual clock's calendar time (default: the prefix's, else\n"
     "                     1700000000)\n"
-    "  --seed FILE        try this leg script first; search only when it does not beat the leg\n"
+    "  --legs N           find N legs one after the other (default 1); 9 from the title is\n"
+    "                     the whole course\n"
+    "  --seed FILE        try this script on the first leg; search only when it does not beat it\n"
     "  --beam N           states kept at each depth (default 64)\n"
     "  --step N           frames each choice of keys is held (default 8)\n"
     "  --budget N         give up after N searched frames (default 40000000)\n"
@@ -36,6 +38,7 @@ struct Options {
   std::string out;
   std::string seed;
   bool append = false;
+  int legs = 1;
   long long epoch = -1;
   SearchOptions search;
 };
@@ -95,6 +98,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.append = true;
     } else if (arg == "--out") {
       o.out = value();
+    } else if (arg == "--legs") {
+      o.legs = static_cast<int>(number());
     } else if (arg == "--seed") {
       o.seed = value();
     } else if (arg == "--epoch") {
@@ -120,6 +125,37 @@ bool parse(int argc, char** argv, Options& o) {
     return false;
   }
   return true;
+}
+
+// The seed script when it beats the leg, else a search.
+LegResult findLeg(LogicGame& game, const Options& o, const std::string& seed) {
+  if (!seed.empty()) {
+    std::vector<std::uint8_t> seedKeys;
+    std::string seedText;
+    if (!readScript(seed, seedKeys, seedText)) {
+      std::fprintf(stderr, "zelvo_bot: cannot read %s\n", seed.c_str());
+      std::exit(1);
+    }
+    const GameState before = game.save();
+    const LegResult seeded = playKeys(game, seedKeys);
+    std::fprintf(stderr, "zelvo_bot: the seed script %s\n",
+                 seeded.found ? "beats the leg" : "does not beat the leg; searching");
+    if (seeded.found) return seeded;
+    game.restore(before);
+  }
+  return searchLeg(game, o.search, std::cerr);
+}
+
+// The leg as an input script under a comment line of what it took.
+std::string legText(const char* name, const LegResult& leg) {
+  std::vector<InputRun> runs;
+  for (std::uint8_t k : leg.keys) appendFrame(runs, k);
+  char header[256];
+  std::snprintf(header, sizeof header,
+                "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s (%lld frames "
+                "searched)\n",
+                name, leg.keys.size(), leg.hpLeft, leg.seconds, leg.framesSearched);
+  return header + formatInputScript(runs);
 }
 
 std::string absolute(const std::string& file) {
@@ -158,62 +194,37 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (std::uint8_t k : prefixKeys) game.step(k);
-  const int scene = game.game->gctl.scene;
-  if (sceneAfter(scene) < 0) {
-    std::fprintf(stderr, "zelvo_bot: the prefix ends in the game over\n");
-    return 1;
-  }
-  std::fprintf(stderr, "zelvo_bot: %s from frame %lld (epoch %lld)\n", legName(scene),
-               static_cast<long long>(game.frame()), o.epoch);
-
-  LegResult leg;
-  if (!o.seed.empty()) {
-    std::vector<std::uint8_t> seedKeys;
-    std::string seedText;
-    if (!readScript(o.seed, seedKeys, seedText)) {
-      std::fprintf(stderr, "zelvo_bot: cannot read %s\n", o.seed.c_str());
+  bool needsEpochLine = o.append && !hasPrefix;
+  if (!o.out.empty()) std::ofstream(o.out, std::ios::trunc);
+  for (int n = 0; n < o.legs; ++n) {
+    const int scene = game.game->gctl.scene;
+    if (sceneAfter(scene) < 0) {
+      std::fprintf(stderr, "zelvo_bot: the game is over: no leg to search\n");
       return 1;
     }
-    const GameState before = game.save();
-    leg = playKeys(game, seedKeys);
-    std::fprintf(stderr, "zelvo_bot: the seed script %s\n",
-                 leg.found ? "beats the leg" : "does not beat the leg; searching");
-    if (!leg.found) game.restore(before);
-  }
-  if (!leg.found) leg = searchLeg(game, o.search, std::cerr);
-  if (!leg.found) {
-    std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s\n", legName(scene),
-                 leg.why.c_str(), leg.seconds);
-    return 1;
-  }
-
-  std::vector<InputRun> runs;
-  for (std::uint8_t k : leg.keys) appendFrame(runs, k);
-  char header[256];
-  std::snprintf(header, sizeof header,
-                "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s (%lld frames "
-                "searched)\n",
-                legName(scene), leg.keys.size(), leg.hpLeft, leg.seconds, leg.framesSearched);
-  const std::string text = header + formatInputScript(runs);
-  std::fprintf(stderr, "zelvo_bot: %s", header + 2);
-
-  if (o.append) {
-    std::ofstream file(o.prefix, std::ios::app);
-    if (!hasPrefix) file << "# epoch " << o.epoch << "\n";
-    file << text;
-    if (!file) {
-      std::fprintf(stderr, "zelvo_bot: cannot write %s\n", o.prefix.c_str());
+    std::fprintf(stderr, "zelvo_bot: %s from frame %lld (epoch %lld)\n", legName(scene),
+                 static_cast<long long>(game.frame()), o.epoch);
+    const LegResult leg = findLeg(game, o, n == 0 ? o.seed : std::string());
+    if (!leg.found) {
+      std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s\n", legName(scene),
+                   leg.why.c_str(), leg.seconds);
       return 1;
     }
-  } else if (!o.out.empty()) {
-    std::ofstream file(o.out);
-    file << text;
-    if (!file) {
-      std::fprintf(stderr, "zelvo_bot: cannot write %s\n", o.out.c_str());
+    const std::string text = legText(legName(scene), leg);
+    std::fprintf(stderr, "zelvo_bot: %s", text.substr(2, text.find('\n') - 1).c_str());
+    const std::string file = o.append ? o.prefix : o.out;
+    if (file.empty()) {
+      std::printf("%s", text.c_str());
+      continue;
+    }
+    std::ofstream out(file, std::ios::app);
+    if (needsEpochLine) out << "# epoch " << o.epoch << "\n";
+    needsEpochLine = false;
+    out << text;
+    if (!out) {
+      std::fprintf(stderr, "zelvo_bot: cannot write %s\n", file.c_str());
       return 1;
     }
-  } else {
-    std::printf("%s", text.c_str());
   }
   return 0;
 }
