@@ -1,6 +1,7 @@
 // zelvo_bot: finds an input script that beats the next leg of the course (the title's sign,
 // a stage's gate, an arena's boss, the ending's button) by a beam search over the game run
 // in-process, logic only. See the README's section on the bot.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
