@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
@@ -114,6 +115,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     SDL_Quit();
     return 1;
   }
+  // Headless frames are drawn only when a screenshot needs them.
+  DeferredVideo deferred(video);
+  Video& screen = options.headless ? static_cast<Video&>(deferred) : video;
   SdlAudio audio;
   SdlInput sdlInput;
   ScriptedInput scripted(script);
@@ -131,7 +135,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   int status = 0;
   {
-    auto game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
+    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs});
     game->gctl.nextScene = options.scene;
     if (!video.openRenderer()) {
       game->showMessage("DX2D");
@@ -173,7 +177,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       virtualClock.advanceFrame();
       trace.writeRow(frame, *game);
       for (const ScreenshotRequest& shot : options.screenshots) {
-        if (shot.frame == frame && !video.saveScreenshot(shot.file)) {
+        if (shot.frame == frame && !screen.saveScreenshot(shot.file)) {
           std::fprintf(stderr, "zelvo: cannot write the screenshot %s\n", shot.file.c_str());
         }
       }

@@ -16,6 +16,17 @@ int nextPowerOfTwo(int n) {
   return p;
 }
 
+bool everyPixelOpaque(const SDL_Surface* picture) {
+  for (int y = 0; y < picture->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                        y * picture->pitch);
+    for (int x = 0; x < picture->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlVideo::~SdlVideo() {
@@ -82,9 +93,11 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   SDL_Surface* stretched =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = nullptr;
+  bool opaque = false;
   if (stretched) {
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(picture, nullptr, stretched, nullptr);
+    opaque = everyPixelOpaque(stretched);
     texture = SDL_CreateTextureFromSurface(renderer_, stretched);
     SDL_FreeSurface(stretched);
   }
@@ -93,7 +106,7 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const TextureId id = nextId_++;
   textures_[id] = texture;
-  return {id, width, height};
+  return {id, width, height, opaque};
 }
 
 void SdlVideo::releaseTexture(TextureId texture) {
