@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -14,6 +16,22 @@ int nextPowerOfTwo(int n) {
   int p = 1;
   while (p < n) p *= 2;
   return p;
+}
+
+bool readFile(const std::string& file, std::vector<Uint8>& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// The picture as ARGB pixels; null when the bytes are no picture.
+SDL_Surface* decodePicture(const std::vector<Uint8>& bytes) {
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
+  if (!loaded) return nullptr;
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return picture;
 }
 
 bool everyPixelOpaque(const SDL_Surface* picture) {
@@ -30,7 +48,9 @@ bool everyPixelOpaque(const SDL_Surface* picture) {
 }  // namespace
 
 SdlVideo::~SdlVideo() {
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [id, picture] : pictures_) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  }
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -81,39 +101,46 @@ void SdlVideo::toggleFullscreen() {
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return {};
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!picture) return {};
+  Picture picture;
+  if (!readFile(file, picture.file)) return {};
+  SDL_Surface* pixels = decodePicture(picture.file);
+  if (!pixels) return {};
   // Like the classic texture loader: each side grows to a power of two and the picture is
   // stretched over it, so an unscaled draw shows it at the stretched size.
-  const int width = nextPowerOfTwo(picture->w);
-  const int height = nextPowerOfTwo(picture->h);
-  SDL_Surface* stretched =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = nullptr;
-  bool opaque = false;
+  picture.width = nextPowerOfTwo(pixels->w);
+  picture.height = nextPowerOfTwo(pixels->h);
+  const bool opaque = everyPixelOpaque(pixels);
+  SDL_FreeSurface(pixels);
+  const TextureId id = nextId_++;
+  const LoadedTexture loaded = {id, picture.width, picture.height, opaque};
+  pictures_[id] = std::move(picture);
+  return loaded;
+}
+
+// A picture becomes a texture when it is first drawn, so one never shown costs only its file.
+SDL_Texture* SdlVideo::textureOf(Picture& picture) {
+  if (picture.texture || picture.file.empty()) return picture.texture;
+  SDL_Surface* pixels = decodePicture(picture.file);
+  std::vector<Uint8>().swap(picture.file);
+  if (!pixels) return nullptr;
+  SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
   if (stretched) {
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(picture, nullptr, stretched, nullptr);
-    opaque = everyPixelOpaque(stretched);
-    texture = SDL_CreateTextureFromSurface(renderer_, stretched);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(pixels, nullptr, stretched, nullptr);
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, stretched);
     SDL_FreeSurface(stretched);
   }
-  SDL_FreeSurface(picture);
-  if (!texture) return {};
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const TextureId id = nextId_++;
-  textures_[id] = texture;
-  return {id, width, height, opaque};
+  SDL_FreeSurface(pixels);
+  if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  return picture.texture;
 }
 
 void SdlVideo::releaseTexture(TextureId texture) {
-  auto it = textures_.find(texture);
-  if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
-  textures_.erase(it);
+  auto it = pictures_.find(texture);
+  if (it == pictures_.end()) return;
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  pictures_.erase(it);
 }
 
 void SdlVideo::beginFrame() {
@@ -121,16 +148,14 @@ void SdlVideo::beginFrame() {
 }
 
 void SdlVideo::draw(const SpriteDraw& sprite) {
-  auto it = textures_.find(sprite.texture);
-  if (it == textures_.end()) return;
-  SDL_Texture* texture = it->second;
-  SDL_Rect source;
+  auto it = pictures_.find(sprite.texture);
+  if (it == pictures_.end()) return;
+  SDL_Texture* texture = textureOf(it->second);
+  if (!texture) return;
+  SDL_Rect source = {0, 0, it->second.width, it->second.height};
   if (sprite.source) {
     source = {sprite.source->left, sprite.source->top, sprite.source->right - sprite.source->left,
               sprite.source->bottom - sprite.source->top};
-  } else {
-    source.x = source.y = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
   }
   SDL_FRect dest;
   dest.w = source.w * std::fabs(sprite.scaleX);
