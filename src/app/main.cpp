@@ -39,6 +39,7 @@ bool readFile(const std::string& file, std::string& text) {
 }
 
 // Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
+// It sleeps rather than spins: a frame starting a fraction of a millisecond late is not seen.
 class FramePacer {
  public:
   FramePacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
@@ -49,9 +50,7 @@ class FramePacer {
       next_ = now;  // far behind: do not rush to catch up
       return;
     }
-    while (SDL_GetPerformanceCounter() + frequency_ / 1000 < next_) SDL_Delay(1);
-    while (SDL_GetPerformanceCounter() < next_) {
-    }
+    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency_));
   }
 
  private:

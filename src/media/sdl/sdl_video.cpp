@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,15 @@ int nextPowerOfTwo(int n) {
   int p = 1;
   while (p < n) p *= 2;
   return p;
+}
+
+// A GPU shows itself as a DRM render node or an NVIDIA device.
+bool hasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
 bool readFile(const std::string& file, std::vector<Uint8>& bytes) {
@@ -80,6 +90,13 @@ bool SdlVideo::openRenderer() {
   if (surface_) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     return renderer_ != nullptr;
+  }
+  if (!hasGraphicsDevice()) {
+    // OpenGL would run on a software rasteriser that costs twice the CPU and 80 MiB of
+    // code; SDL's own software renderer, writing straight to the window, is cheaper.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   renderer_ = SDL_CreateRenderer(
       window_, -1,
