@@ -144,10 +144,11 @@ std::string pixelsOf(const std::string& file) {
 // eye-catch: the screenshot of a game drawn only when asked equals that of a game drawn
 // every frame, pixel for pixel.
 TEST(DeferredScreenshots, MatchDrawingEveryFrame) {
-  constexpr int kBoxesOn = 20;
-  constexpr int kBoxesOff = 31;
-  constexpr int kEyeCatchStart = 40;
-  const int shotFrames[] = {19, 30, 40 + 12, 40 + 25, 40 + 26, 40 + 37, 40 + 60};
+  constexpr int kBoxesOn = 5;
+  constexpr int kBoxesOff = 11;
+  constexpr int kEyeCatchStart = 12;
+  // Closing, closed at the switch and the frame after it, opening, over.
+  const int shotFrames[] = {4, 10, 12 + 12, 12 + 25, 12 + 26, 12 + 37, 12 + 52};
   const fs::path dir = fs::temp_directory_path() / "zelvo_deferred_screenshots";
   fs::create_directories(dir);
   const std::string previousDir = fs::current_path().string();
