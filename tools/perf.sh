@@ -2,7 +2,7 @@
 # Whole-process figures of the game: CPU seconds (user + sys) and peak memory (RSS) of a
 # headless run, a headless start-up and a windowed run on a virtual display (Xvfb).
 # The machine may be shared, so CPU time is measured rather than wall time, and each figure
-# is the median of several runs. The windowed share of a core is CPU over wall time.
+# is the median of several runs.
 #
 #   tools/perf.sh [PROGRAM [DATA]]     defaults: build/zelvo build/data
 #   RUNS=5 WINDOWED_FRAMES=600 tools/perf.sh
@@ -52,10 +52,16 @@ server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 # No sound card on a virtual display: the dummy audio driver stands in for one.
-results=$(DISPLAY=$display SDL_AUDIODRIVER=dummy measure "$program" --data "$data" --windowed \
-  --no-dialogs --scene 3 --frames "$windowed_frames")
+windowed() {
+  DISPLAY=$display SDL_AUDIODRIVER=dummy measure "$program" --data "$data" --windowed \
+    --no-dialogs --scene 3 --frames "$1"
+}
+start=$(windowed 1)
+results=$(windowed "$windowed_frames")
+report "windowed start-up (--frames 1, Xvfb)" "$start"
 report "windowed stage 3, $windowed_frames frames (Xvfb)" "$results"
-share=$(awk '{ print $1 / $3 }' <<<"$results" | median)
-wall=$(cut -d' ' -f3 <<<"$results" | median)
-printf '%-48s %8.2f of a core (%.1f s for %d frames)\n' "windowed stage 3, CPU while playing" \
-  "$share" "$wall" "$windowed_frames"
+# Play's share of a core: the CPU beyond start-up over the seconds the frames take at 60 Hz,
+# which holds even when a busy machine stretches the wall time.
+share=$(bc -l <<<"($(cut -d' ' -f1 <<<"$results" | median) - $(cut -d' ' -f1 <<<"$start" | median)) \
+  / ($windowed_frames / 60)")
+printf '%-48s %8.2f of a core\n' "windowed stage 3, CPU while playing at 60 Hz" "$share"

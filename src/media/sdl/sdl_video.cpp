@@ -35,21 +35,35 @@ bool readFile(const std::string& file, std::vector<Uint8>& bytes) {
   return !in.bad();
 }
 
+// The file's pixels as decoded, in whatever format the file holds; null when no picture.
+SDL_Surface* decodeFile(const std::vector<Uint8>& bytes) {
+  return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
+}
+
 // The picture as ARGB pixels; null when the bytes are no picture.
 SDL_Surface* decodePicture(const std::vector<Uint8>& bytes) {
-  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
+  SDL_Surface* loaded = decodeFile(bytes);
   if (!loaded) return nullptr;
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   return picture;
 }
 
-bool everyPixelOpaque(const SDL_Surface* picture) {
+bool everyPixelOpaque(SDL_Surface* picture) {
+  const SDL_PixelFormat* format = picture->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0) {
+    // Rare here: other formats are judged in ARGB.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const bool opaque = everyPixelOpaque(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+  }
   for (int y = 0; y < picture->h; ++y) {
     const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
                                                         y * picture->pitch);
     for (int x = 0; x < picture->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
+      if ((row[x] & format->Amask) != format->Amask) return false;
     }
   }
   return true;
@@ -120,7 +134,7 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
   Picture picture;
   if (!readFile(file, picture.file)) return {};
-  SDL_Surface* pixels = decodePicture(picture.file);
+  SDL_Surface* pixels = decodeFile(picture.file);
   if (!pixels) return {};
   // Like the classic texture loader: each side grows to a power of two and the picture is
   // stretched over it, so an unscaled draw shows it at the stretched size.
