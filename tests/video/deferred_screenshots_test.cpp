@@ -140,21 +140,25 @@ std::string pixelsOf(const std::string& file) {
   return pixels;
 }
 
-// Every scene, with and without the F1 boxes, before, in the middle of and after an
+class DeferredScreenshots : public ::testing::TestWithParam<int> {};
+
+// In every scene, with and without the F1 boxes, before, in the middle of and after an
 // eye-catch: the screenshot of a game drawn only when asked equals that of a game drawn
 // every frame, pixel for pixel.
-TEST(DeferredScreenshots, MatchDrawingEveryFrame) {
+TEST_P(DeferredScreenshots, MatchDrawingEveryFrame) {
   constexpr int kBoxesOn = 5;
   constexpr int kBoxesOff = 11;
   constexpr int kEyeCatchStart = 12;
   // Closing, closed at the switch and the frame after it, opening, over.
   const int shotFrames[] = {4, 10, 12 + 12, 12 + 25, 12 + 26, 12 + 37, 12 + 52};
-  const fs::path dir = fs::temp_directory_path() / "zelvo_deferred_screenshots";
+  const int scene = GetParam();
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelvo_deferred_screenshots_" + std::to_string(scene));
   fs::create_directories(dir);
   const std::string previousDir = fs::current_path().string();
   fs::current_path(ZELVO_DATA_DIR);
 
-  for (int scene = SCENE_TITLE; scene <= SCENE_GAME_OVER; ++scene) {
+  {
     DrawnGame full(false);
     DrawnGame deferred(true);
     for (DrawnGame* drawn : {&full, &deferred}) {
@@ -188,9 +192,10 @@ TEST(DeferredScreenshots, MatchDrawingEveryFrame) {
   fs::current_path(previousDir);
   fs::remove_all(dir);
 }
+INSTANTIATE_TEST_SUITE_P(EveryScene, DeferredScreenshots, ::testing::Range(0, 10));
 
 // Kept draws stay few: each frame that paints the whole screen drops the ones before it.
-TEST(DeferredScreenshots, KeepOnlyTheDrawsSinceTheScreenWasWhollyPainted) {
+TEST(DeferredVideo, KeepsOnlyTheDrawsSinceTheScreenWasWhollyPaintedInPlay) {
   const std::string previousDir = fs::current_path().string();
   fs::current_path(ZELVO_DATA_DIR);
   DrawnGame drawn(true);
