@@ -30,7 +30,7 @@ report() {
   local cpu rss
   cpu=$(cut -d' ' -f1 <<<"$results" | median)
   rss=$(cut -d' ' -f2 <<<"$results" | median)
-  printf '%-48s %8.3f s CPU %8.1f MiB peak RSS\n' "$name" "$cpu" "$(bc -l <<<"$rss / 1024")"
+  printf '%-48s %8.3f s CPU %8.1f MiB peak RSS\n' "$name" "$cpu" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')"
 }
 
 report "headless stage 3, 3600 frames, --trace" \
@@ -62,6 +62,7 @@ report "windowed start-up (--frames 1, Xvfb)" "$start"
 report "windowed stage 3, $windowed_frames frames (Xvfb)" "$results"
 # Play's share of a core: the CPU beyond start-up over the seconds the frames take at 60 Hz,
 # which holds even when a busy machine stretches the wall time.
-share=$(bc -l <<<"($(cut -d' ' -f1 <<<"$results" | median) - $(cut -d' ' -f1 <<<"$start" | median)) \
-  / ($windowed_frames / 60)")
+share=$(awk -v all="$(cut -d' ' -f1 <<<"$results" | median)" \
+  -v start="$(cut -d' ' -f1 <<<"$start" | median)" -v frames="$windowed_frames" \
+  'BEGIN { print (all - start) / (frames / 60) }')
 printf '%-48s %8.2f of a core\n' "windowed stage 3, CPU while playing at 60 Hz" "$share"
