@@ -13,6 +13,7 @@
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
@@ -32,6 +33,7 @@ bool readFile(const std::string& file, std::string& text) {
 }
 
 // Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
+// It sleeps rather than spins: a frame starting a fraction of a millisecond late is not seen.
 class FramePacer {
  public:
   FramePacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
@@ -42,9 +44,7 @@ class FramePacer {
       next_ = now;  // far behind: do not rush to catch up
       return;
     }
-    while (SDL_GetPerformanceCounter() + frequency_ / 1000 < next_) SDL_Delay(1);
-    while (SDL_GetPerformanceCounter() < next_) {
-    }
+    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency_));
   }
 
  private:
@@ -111,6 +111,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     SDL_Quit();
     return 1;
   }
+  // Headless frames are drawn only when a screenshot needs them.
+  DeferredVideo deferred(video);
+  Video& screen = options.headless ? static_cast<Video&>(deferred) : video;
   SdlAudio audio;
   SdlInput sdlInput;
   ScriptedInput scripted(script);
@@ -128,7 +131,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   int status = 0;
   {
-    auto game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
+    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs});
     game->gctl.nextScene = options.scene;
     if (!video.openRenderer()) {
       game->showMessage("DX2D");
@@ -171,7 +174,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       virtualClock.advanceFrame();
       trace.writeRow(frame, *game);
       for (const ScreenshotRequest& shot : options.screenshots) {
-        if (shot.frame == frame && !video.saveScreenshot(shot.file)) {
+        if (shot.frame == frame && !screen.saveScreenshot(shot.file)) {
           std::fprintf(stderr, "zelvo: cannot write the screenshot %s\n", shot.file.c_str());
         }
       }

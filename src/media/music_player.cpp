@@ -4,21 +4,26 @@ namespace {
 
 const char* const kMusicFiles[] = {"stage1.mid", "stage2.mid", "stage3.mid", "boss1.mid",
                                    "boss2.mid",  "boss3.mid",  "title.mid",  "end.mid"};
+constexpr int kPieces = sizeof(kMusicFiles) / sizeof(kMusicFiles[0]);
 
 }  // namespace
 
 void MusicPlayer::init() {
+  ready_ = true;
   open_ = audio_.openDevice();
-  for (const char* file : kMusicFiles) pieces_.push_back(open_ ? audio_.loadMusic(file) : 0);
 }
 
 void MusicPlayer::play(int number) {
-  if (number < 0 || number >= static_cast<int>(pieces_.size())) return;
-  const MusicId piece = pieces_[number];
-  if (piece == 0) {
+  if (!ready_ || number < 0 || number >= kPieces) return;
+  if (open_ && number != loadedNumber_) {
+    unload();
+    loaded_ = audio_.loadMusic(kMusicFiles[number]);
+    loadedNumber_ = number;
+  }
+  if (loaded_ == 0) {
     audio_.stopMusic();
   } else {
-    audio_.playMusic(piece);
+    audio_.playMusic(loaded_);
   }
 }
 
@@ -26,13 +31,17 @@ void MusicPlayer::stop() {
   if (open_) audio_.stopMusic();
 }
 
+void MusicPlayer::unload() {
+  if (loaded_ != 0) audio_.releaseMusic(loaded_);
+  loaded_ = 0;
+  loadedNumber_ = -1;
+}
+
 void MusicPlayer::release() {
+  ready_ = false;
   if (!open_) return;
   audio_.stopMusic();
-  for (MusicId piece : pieces_) {
-    if (piece != 0) audio_.releaseMusic(piece);
-  }
-  pieces_.clear();
+  unload();
   audio_.closeDevice();
   open_ = false;
 }

@@ -31,6 +31,7 @@ struct LoadedTexture {
   TextureId id = 0;
   int width = 0;  // size of the texture, each side a power of two
   int height = 0;
+  bool opaque = false;  // every pixel's alpha is full
 };
 
 // The video seam: everything the game asks of a screen.

@@ -44,6 +44,24 @@ TEST(MusicPlayer, NumbersPastTheLoadedPiecesChangeNothing) {
   EXPECT_EQ(audio.events.back(), "stop music");
 }
 
+TEST(MusicPlayer, LoadsAPieceWhenPlayedAndKeepsOnlyThatOne) {
+  PatchyAudio audio;
+  audio.missingFiles = {"end.mid"};
+  MusicPlayer music(audio);
+  music.init();
+  EXPECT_TRUE(audio.musicFiles.empty());
+  const std::vector<std::pair<int, std::vector<std::string>>> plays = {
+      {6, {"title.mid"}}, {0, {"stage1.mid"}}, {0, {"stage1.mid"}}, {7, {}}, {3, {"boss1.mid"}}};
+  for (const auto& [number, live] : plays) {
+    music.play(number);
+    std::vector<std::string> files;
+    for (const auto& [id, file] : audio.musicFiles) files.push_back(file);
+    EXPECT_EQ(files, live) << number;
+  }
+  music.release();
+  EXPECT_TRUE(audio.musicFiles.empty());
+}
+
 TEST(MusicPlayer, ReleaseStopsAndClosesOnlyWhatInitOpened) {
   RecordingAudio audio;
   MusicPlayer idle(audio);

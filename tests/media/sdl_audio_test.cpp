@@ -38,16 +38,14 @@ TEST(SdlAudio, PlaysTheRealDataFolderThroughTheMixer) {
   std::filesystem::current_path(ZELVO_DATA_DIR);
   game.music.init();
   const bool effectsReady = game.sctl.init();
-  std::filesystem::current_path(previous);
-  ASSERT_TRUE(effectsReady);
-  EXPECT_TRUE(dialogs.messages.empty());
-
-  // Every piece loaded: each one starts playing under its number.
+  // Every piece loads, from the data folder, when played: each one starts under its number.
   for (int number = 0; number < 8; ++number) {
     Mix_HaltMusic();
     game.music.play(number);
     EXPECT_TRUE(Mix_PlayingMusic()) << number;
   }
+  EXPECT_TRUE(effectsReady);
+  EXPECT_TRUE(dialogs.messages.empty());
   game.music.stop();
   EXPECT_FALSE(Mix_PlayingMusic());
 
@@ -64,6 +62,7 @@ TEST(SdlAudio, PlaysTheRealDataFolderThroughTheMixer) {
   game.music.play(6);
   EXPECT_TRUE(Mix_PlayingMusic()) << "the music keeps the device open";
   game.music.release();
+  std::filesystem::current_path(previous);
 }
 
 // Plays something on the disk driver until the output holds a second more than when

@@ -50,7 +50,7 @@ class RecordingAudio : public Audio {
   MusicId loadMusic(const std::string& file) override;
   void playMusic(MusicId music) override;
   void stopMusic() override { record("stop music"); }
-  void releaseMusic(MusicId) override {}
+  void releaseMusic(MusicId music) override { musicFiles.erase(music); }
 
   bool deviceWorks = true;
   int closes = 0;
@@ -62,7 +62,7 @@ class RecordingAudio : public Audio {
   std::vector<TimedEvent> timeline;  // every event with the frame it came in
   int frame = 0;                     // advanced by TestGame::frames
   std::vector<PcmFormat> effectFormats;
-  std::map<MusicId, std::string> musicFiles;
+  std::map<MusicId, std::string> musicFiles;  // pieces loaded and not released
 
  private:
   void record(const std::string& what) {

@@ -139,4 +139,26 @@ TEST_F(SdlVideoTest, ColourMultipliesThePictureAndAlphaBlends) {
   EXPECT_EQ(half & 0xFF, 0u);
 }
 
+TEST_F(SdlVideoTest, TellsWhetherEveryPixelIsOpaque) {
+  EXPECT_TRUE(video_.loadTexture(writePicture(3, 5)).opaque);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, kRed);
+  SDL_Rect corner{3, 3, 1, 1};
+  SDL_FillRect(s, &corner, 0xFEFF0000);
+  const std::string file = (dir_ / "glass.png").string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  EXPECT_FALSE(video_.loadTexture(file).opaque);
+}
+
+// Pictures become textures only when first drawn; what is drawn is what was loaded.
+TEST_F(SdlVideoTest, APictureFirstDrawnAfterItsFileIsGoneStillShows) {
+  const std::string file = writePicture(8, 8);
+  const LoadedTexture texture = video_.loadTexture(file);
+  fs::remove(file);
+  frame([&] { video_.draw({.texture = texture.id, .x = 10, .y = 10}); });
+  EXPECT_EQ(pixel(10, 10), kGreen);
+  EXPECT_EQ(pixel(17, 17), kRed);
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -16,10 +19,62 @@ int nextPowerOfTwo(int n) {
   return p;
 }
 
+// A GPU shows itself as a DRM render node or an NVIDIA device.
+bool hasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+bool readFile(const std::string& file, std::vector<Uint8>& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// The file's pixels as decoded, in whatever format the file holds; null when no picture.
+SDL_Surface* decodeFile(const std::vector<Uint8>& bytes) {
+  return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
+}
+
+// The picture as ARGB pixels; null when the bytes are no picture.
+SDL_Surface* decodePicture(const std::vector<Uint8>& bytes) {
+  SDL_Surface* loaded = decodeFile(bytes);
+  if (!loaded) return nullptr;
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return picture;
+}
+
+bool everyPixelOpaque(SDL_Surface* picture) {
+  const SDL_PixelFormat* format = picture->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0) {
+    // Rare here: other formats are judged in ARGB.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const bool opaque = everyPixelOpaque(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+  }
+  for (int y = 0; y < picture->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                        y * picture->pitch);
+    for (int x = 0; x < picture->w; ++x) {
+      if ((row[x] & format->Amask) != format->Amask) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlVideo::~SdlVideo() {
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [id, picture] : pictures_) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  }
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -50,6 +105,13 @@ bool SdlVideo::openRenderer() {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     return renderer_ != nullptr;
   }
+  if (!hasGraphicsDevice()) {
+    // OpenGL would run on a software rasteriser that costs twice the CPU and 80 MiB of
+    // code; SDL's own software renderer, writing straight to the window, is cheaper.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   renderer_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -70,37 +132,46 @@ void SdlVideo::toggleFullscreen() {
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return {};
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!picture) return {};
+  Picture picture;
+  if (!readFile(file, picture.file)) return {};
+  SDL_Surface* pixels = decodeFile(picture.file);
+  if (!pixels) return {};
   // Like the classic texture loader: each side grows to a power of two and the picture is
   // stretched over it, so an unscaled draw shows it at the stretched size.
-  const int width = nextPowerOfTwo(picture->w);
-  const int height = nextPowerOfTwo(picture->h);
-  SDL_Surface* stretched =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = nullptr;
+  picture.width = nextPowerOfTwo(pixels->w);
+  picture.height = nextPowerOfTwo(pixels->h);
+  const bool opaque = everyPixelOpaque(pixels);
+  SDL_FreeSurface(pixels);
+  const TextureId id = nextId_++;
+  const LoadedTexture loaded = {id, picture.width, picture.height, opaque};
+  pictures_[id] = std::move(picture);
+  return loaded;
+}
+
+// A picture becomes a texture when it is first drawn, so one never shown costs only its file.
+SDL_Texture* SdlVideo::textureOf(Picture& picture) {
+  if (picture.texture || picture.file.empty()) return picture.texture;
+  SDL_Surface* pixels = decodePicture(picture.file);
+  std::vector<Uint8>().swap(picture.file);
+  if (!pixels) return nullptr;
+  SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
   if (stretched) {
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(picture, nullptr, stretched, nullptr);
-    texture = SDL_CreateTextureFromSurface(renderer_, stretched);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(pixels, nullptr, stretched, nullptr);
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, stretched);
     SDL_FreeSurface(stretched);
   }
-  SDL_FreeSurface(picture);
-  if (!texture) return {};
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const TextureId id = nextId_++;
-  textures_[id] = texture;
-  return {id, width, height};
+  SDL_FreeSurface(pixels);
+  if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  return picture.texture;
 }
 
 void SdlVideo::releaseTexture(TextureId texture) {
-  auto it = textures_.find(texture);
-  if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
-  textures_.erase(it);
+  auto it = pictures_.find(texture);
+  if (it == pictures_.end()) return;
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  pictures_.erase(it);
 }
 
 void SdlVideo::beginFrame() {
@@ -108,16 +179,14 @@ void SdlVideo::beginFrame() {
 }
 
 void SdlVideo::draw(const SpriteDraw& sprite) {
-  auto it = textures_.find(sprite.texture);
-  if (it == textures_.end()) return;
-  SDL_Texture* texture = it->second;
-  SDL_Rect source;
+  auto it = pictures_.find(sprite.texture);
+  if (it == pictures_.end()) return;
+  SDL_Texture* texture = textureOf(it->second);
+  if (!texture) return;
+  SDL_Rect source = {0, 0, it->second.width, it->second.height};
   if (sprite.source) {
     source = {sprite.source->left, sprite.source->top, sprite.source->right - sprite.source->left,
               sprite.source->bottom - sprite.source->top};
-  } else {
-    source.x = source.y = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
   }
   SDL_FRect dest;
   dest.w = source.w * std::fabs(sprite.scaleX);

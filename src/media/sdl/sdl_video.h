@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "media/video.h"
 
@@ -31,11 +32,21 @@ class SdlVideo : public Video {
   bool saveScreenshot(const std::string& file) override;
 
  private:
+  // A loaded picture: its file until first drawn, then its texture.
+  struct Picture {
+    std::vector<Uint8> file;
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // the texture's power-of-two size
+    int height = 0;
+  };
+
+  SDL_Texture* textureOf(Picture& picture);
+
   VideoOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless back buffer
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // windowed back buffer, kept between frames
-  std::map<TextureId, SDL_Texture*> textures_;
+  std::map<TextureId, Picture> pictures_;
   TextureId nextId_ = 1;
 };
