@@ -12,7 +12,8 @@
 
 namespace {
 
-// The keys of frame n of a busy fight: walking back and forth and firing every ninth frame.
+// The keys of frame n of a busy fight: walking back and forth, jumping, firing every ninth
+// frame.
 void holdKeysOfFrame(TestInput& input, int n) {
   for (bool& key : input.held) key = false;
   input.held[(n / 40) % 2 ? SLOT_LEFT : SLOT_RIGHT] = true;
