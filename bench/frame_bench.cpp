@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/game.h"
-#include "null_seams.h"
+#include "app/logic_game.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ namespace {
 // The scene is entered afresh every ten seconds of play, before the idle player is worn down.
 void BM_FrameStep(benchmark::State& state) {
   constexpr int kFramesPerVisit = 600;
-  NullVideo video;
-  NullAudio audio;
-  NoKeys keys;
+  BlankVideo video;
+  SilentAudio audio;
+  HeldKeys keys;
   VirtualClock clock;
   LoggedDialogs dialogs;
   dialogs.echo = false;

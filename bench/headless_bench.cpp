@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/logic_game.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_video.h"
-#include "null_seams.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ struct HeadlessGame {
   SdlVideo screen;
   DeferredVideo deferred{screen};
   SdlAudio audio;
-  NullAudio silence;
-  NoKeys keys;
+  SilentAudio silence;
+  HeldKeys keys;
   VirtualClock clock;
   LoggedDialogs dialogs;
   std::unique_ptr<Game> game;

@@ -39,6 +39,29 @@ struct Leg {
   double finishAtOrAboveY = 0;
 };
 
+// Runs the program headless with these options and a trace into `dir`; answers the trace's
+// rows, each a row of numbers.
+std::vector<std::vector<double>> runHeadless(const std::string& options, const fs::path& dir) {
+  const fs::path trace = dir / "trace.tsv";
+  const std::string command = std::string(ZELVO_BINARY) + " --headless --data " + ZELVO_DATA_DIR +
+                              options + " --trace " + trace.string() + " >/dev/null 2>" +
+                              (dir / "stderr.txt").string();
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+  std::vector<std::vector<double>> rows;
+  std::ifstream in(trace);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    std::vector<double> v;
+    double value = 0;
+    while (row >> value) v.push_back(value);
+    if (v.size() >= 11) rows.push_back(v);
+  }
+  return rows;
+}
+
 // Names the leg in test listings instead of dumping its bytes.
 void PrintTo(const Leg& leg, std::ostream* out) {
   *out << leg.name;
@@ -58,24 +81,10 @@ class Playthrough : public ::testing::TestWithParam<Leg> {
 
   // Plays the leg's script; the program stops by itself after the script's last line.
   std::vector<TraceRow> play(const Leg& leg) {
-    const fs::path trace = dir_ / "trace.tsv";
-    std::string command = std::string(ZELVO_BINARY) + " --headless --data " + ZELVO_DATA_DIR +
-                          " --replay " + std::string(ZELVO_FIXTURES) + "/playthrough/" +
-                          leg.script + " --trace " + trace.string();
-    if (leg.startScene >= 0) command += " --scene " + std::to_string(leg.startScene);
-    command += " >/dev/null 2>" + (dir_ / "stderr.txt").string();
-    const int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+    std::string options = " --replay " + std::string(ZELVO_FIXTURES) + "/playthrough/" + leg.script;
+    if (leg.startScene >= 0) options += " --scene " + std::to_string(leg.startScene);
     std::vector<TraceRow> rows;
-    std::ifstream in(trace);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      std::istringstream row(line);
-      std::vector<double> v;
-      double value = 0;
-      while (row >> value) v.push_back(value);
-      if (v.size() < 9) continue;
+    for (const std::vector<double>& v : runHeadless(options, dir_)) {
       rows.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), v[4],
                       v[5], static_cast<int>(v[8])});
     }
@@ -148,23 +157,9 @@ long long epochOfScript(const fs::path& script) {
 }
 
 std::vector<CourseRow> playCourse(const fs::path& script, long long epoch, const fs::path& dir) {
-  const fs::path trace = dir / "trace.tsv";
-  const std::string command = std::string(ZELVO_BINARY) + " --headless --data " + ZELVO_DATA_DIR +
-                              " --epoch " + std::to_string(epoch) + " --replay " + script.string() +
-                              " --trace " + trace.string() + " >/dev/null 2>" +
-                              (dir / "stderr.txt").string();
-  const int raw = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+  const std::string options = " --epoch " + std::to_string(epoch) + " --replay " + script.string();
   std::vector<CourseRow> rows;
-  std::ifstream in(trace);
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream row(line);
-    std::vector<double> v;
-    double value = 0;
-    while (row >> value) v.push_back(value);
-    if (v.size() < 11) continue;
+  for (const std::vector<double>& v : runHeadless(options, dir)) {
     rows.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[8]),
                     static_cast<int>(v[9]), static_cast<int>(v[10])});
   }
