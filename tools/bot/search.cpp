@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <optional>
@@ -363,7 +364,8 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
       lastReport = WallClock::now();
       progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, "
                << depth * options.actionFrames << " frames deep, "
-               << describe(beam.front(), route.has_value()) << ", " << elapsed << " s" << std::endl;
+               << describe(beam.front(), route.has_value()) << ", " << std::fixed
+               << std::setprecision(1) << elapsed << " s" << std::defaultfloat << std::endl;
     }
     if (result.framesSearched > options.frameBudget) {
       result.why = "not found within " + std::to_string(options.frameBudget) +
