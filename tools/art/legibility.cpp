@@ -190,8 +190,8 @@ std::vector<std::string> legibilityFaults(const PicturesByFile& pictures) {
       if (share >= kRimShare) continue;
       char figure[16];
       std::snprintf(figure, sizeof figure, "%.0f%%", share * 100);
-      faults.push_back(name + " vanishes against " + hex(colour) + " of " + where + ": " + figure +
-                       " of its best rim layer contrasts 3:1");
+      faults.push_back(name + " vanishes against " + hex(colour) + " of " + where + ": only " +
+                       figure + " of its edge shows at 3:1");
     }
   };
   for (const Setting& setting : kSettings) {
