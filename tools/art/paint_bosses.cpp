@@ -279,14 +279,18 @@ void oil(Canvas& canvas, OilPose pose) {
   canvas.paste(c, 0, 0);
   if (pose == OilPose::BubbleA || pose == OilPose::BubbleB) {
     const double y = pose == OilPose::BubbleA ? 10 : 4;
-    canvas.ring(44, y, 4, 1, pal::lavender);
-    canvas.ring(52, y + 6, 2.5, 1, pal::lavender);
+    Canvas bubbles(canvas.width(), canvas.height());
+    bubbles.ring(44, y, 4, 1, pal::lavender);
+    bubbles.ring(52, y + 6, 2.5, 1, pal::lavender);
+    bubbles.outline(pal::ink);
+    canvas.paste(bubbles, 0, 0);
   }
 }
 
 }  // namespace
 
 void addBossPictures(PictureBook& book) {
+  const size_t first = book.size();
   const CatPose kCat[] = {CatPose::StepA, CatPose::StepB, CatPose::Calling, CatPose::Hissing};
   for (int n = 0; n < 4; ++n) {
     const CatPose pose = kCat[n];
@@ -314,4 +318,6 @@ void addBossPictures(PictureBook& book) {
     book.push_back({numbered("oil%d.png", n), 64, 128,
                     [pose = pose](Canvas& c, const Studio&) { oil(c, pose); }});
   }
+  // The bosses wear a light rim so they show on the arena's dark ground too.
+  for (size_t k = first; k < book.size(); ++k) book[k].paint = rimmed(book[k].paint);
 }

@@ -21,7 +21,6 @@ Painter label(std::string text) {
         if (letters.at(x, y) == pal::white) letters.set(x, y, pal::silver);
       }
     }
-    letters.outline(pal::ink);
     c.paste(letters, 0, 0);
   };
 }
@@ -33,9 +32,14 @@ Painter digit(int d) {
     const int w = s.font.width(std::to_string(d), 3);
     Canvas placed(32, 32);
     placed.paste(glyph, (32 - w) / 2, 5);
+    // Silver only inside the strokes: their white edges stay bright when the last minute
+    // tints the digits red.
+    const Canvas white = placed;
     for (int y = 17; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
-        if (placed.at(x, y) == pal::white) placed.set(x, y, pal::silver);
+        const bool inside = white.opaqueAt(x - 1, y) && white.opaqueAt(x + 1, y) &&
+                            white.opaqueAt(x, y - 1) && white.opaqueAt(x, y + 1);
+        if (inside) placed.set(x, y, pal::silver);
       }
     }
     placed.outline(pal::ink);

@@ -239,6 +239,7 @@ Painter painter(void (*paint)(Canvas&, const Studio&)) {
 }  // namespace
 
 void addEnemyPictures(PictureBook& book) {
+  const size_t first = book.size();
   book.push_back({"tavori1.png", 32, 64, bat(false)});
   book.push_back({"tavori2.png", 32, 64, bat(true)});
   book.push_back({"pandaf.png", 64, 128, painter(copterPanda)});
@@ -264,6 +265,8 @@ void addEnemyPictures(PictureBook& book) {
   book.push_back({"nekos2.png", 32, 32, kitten("kitten body2", false)});
   book.push_back({"nekos3.png", 32, 32, painter(sittingKitten)});
   book.push_back({"nekos4.png", 32, 32, kitten("kitten body1", true)});
+  // Every enemy wears a light rim so it shows on dark ground too; the puffs of its end do not.
+  for (size_t k = first; k < book.size(); ++k) book[k].paint = rimmed(book[k].paint);
   book.push_back({"deth01.png", 128, 128, painter(smoke)});
   book.push_back({"deth02.png", 128, 128, painter(flash)});
 }

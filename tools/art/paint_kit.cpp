@@ -1,5 +1,7 @@
 #include "art/paint_kit.h"
 
+#include <vector>
+
 #include "art/palette.h"
 
 void stamp(Canvas& c, const Studio& studio, const std::string& grid, int x, int y, bool mirror,
@@ -81,4 +83,67 @@ Canvas resized(const Canvas& picture, int width, int height) {
     }
   }
   return result;
+}
+
+namespace {
+
+std::uint32_t lightOf(std::uint32_t colour) {
+  using namespace pal;
+  static const std::pair<std::uint32_t, std::uint32_t> kLight[] = {
+      {ink, steelLight},    {shadow, steelLight},    {slate, steelLight}, {grey, steelLight},
+      {silver, steelLight}, {steelDark, steelLight}, {steel, steelLight}, {wine, blush},
+      {red, blush},         {pink, blush},           {magenta, blush},    {rust, beige},
+      {darkBrown, beige},   {brown, beige},          {tan, beige},        {orange, cream},
+      {gold, cream},        {forest, lime},          {green, lime},       {deepTeal, ice},
+      {teal, ice},          {navy, paleSky},         {royal, paleSky},    {blue, paleSky},
+      {plum, lavender},     {violet, lavender},
+  };
+  static const std::uint32_t kAlreadyLight[] = {
+      yellow, cream, blush, beige, skin, lime, sky, paleSky, ice, lavender, steelLight, white};
+  for (const auto& [dark, light] : kLight) {
+    if (colour == dark) return light;
+  }
+  for (const std::uint32_t light : kAlreadyLight) {
+    if (colour == light) return colour;
+  }
+  return pal::white;
+}
+
+}  // namespace
+
+void lightRim(Canvas& c) {
+  // Glows and veils are not part of the figure.
+  const auto solid = [&](int x, int y) { return (c.at(x, y) >> 24) >= 0xC0; };
+  const auto edge = [&](int x, int y) {
+    return solid(x, y) &&
+           (!solid(x - 1, y) || !solid(x + 1, y) || !solid(x, y - 1) || !solid(x, y + 1));
+  };
+  std::vector<std::pair<int, int>> outline, rim;
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) {
+      if (edge(x, y)) {
+        outline.push_back({x, y});
+      } else if (solid(x, y) &&
+                 (edge(x - 1, y) || edge(x + 1, y) || edge(x, y - 1) || edge(x, y + 1))) {
+        rim.push_back({x, y});
+      }
+    }
+  }
+  // The outline is opaque and dark, even on a see-through figure, so that light ground
+  // cannot shine through it.
+  for (const auto& [x, y] : outline) {
+    const std::uint32_t colour = c.at(x, y) | 0xFF000000u;
+    c.set(x, y, colour == pal::navy || colour == pal::shadow ? colour : pal::ink);
+  }
+  for (const auto& [x, y] : rim) {
+    const std::uint32_t pixel = c.at(x, y);
+    c.set(x, y, (lightOf(pixel | 0xFF000000u) & 0x00FFFFFFu) | (pixel & 0xFF000000u));
+  }
+}
+
+Painter rimmed(Painter paint) {
+  return [paint](Canvas& c, const Studio& s) {
+    paint(c, s);
+    lightRim(c);
+  };
 }

@@ -35,6 +35,11 @@ struct LogoColours {
 };
 void logo(Canvas& c, const Studio& studio, const std::string& text, int cx, int y, int scale,
           LogoColours colours = {});
+// Gives a figure an opaque dark outline and, just inside it, a light rim: each pixel of the
+// second layer in from the edge takes a light colour of its own hue. The ink shows the
+// figure against light ground, the rim against dark ground.
+void lightRim(Canvas& c);
+Painter rimmed(Painter paint);
 // Resamples to a new size, each new pixel taking the old pixel under its centre, as the
 // game's loader and renderer do; a picture stretched here and shrunk back by the game comes
 // out pixel for pixel.

@@ -169,8 +169,9 @@ void ghost(Canvas& c, const Studio& s, bool wingsUp) {
   c.fillEllipse(21, 60, 3, 2, pal::glowSky);
 }
 
-// A glass bottle holding `level` fifths of milk (or of coffee milk, the special charge).
-void bottle(Canvas& c, int level, bool coffee) {
+// A glass bottle holding `level` fifths of milk (or of coffee milk, the special charge),
+// with a light rim on the glass so that it shows on dark ground.
+void bottle(Canvas& c, const Studio& s, int level, bool coffee) {
   Canvas inside(32, 64);
   inside.fillRect(12, 9, 8, 9, pal::white);
   inside.fillPolygon({{12, 17}, {20, 17}, {26, 26}, {6, 26}}, pal::white);
@@ -197,17 +198,28 @@ void bottle(Canvas& c, int level, bool coffee) {
   glass.fillRect(10, 4, 12, 5, cap);
   glass.fillRect(11, 3, 10, 1, cap);
   glass.fillRect(11, 5, 4, 1, pal::white);
+  // Which gauge is which, outlined so that it shows over the liquid and the empty glass.
+  if (level > 0) {
+    Canvas mark(32, 64);
+    if (coffee)
+      stamp(mark, s, "gauge bolt", 13, 29);
+    else
+      stamp(mark, s, "gauge heart", 12, 30);
+    mark.outline(pal::ink);
+    glass.paste(mark, 0, 0);
+  }
+  if (coffee && level == 5) {
+    twinkle(glass, 5, 12, 3, pal::yellow);
+    twinkle(glass, 27, 20, 2, pal::white);
+    twinkle(glass, 26, 44, 3, pal::yellow);
+  }
   glass.outline(pal::ink);
+  lightRim(glass);
   // Glints on the glass and a notch for each fifth.
   glass.line(9, 29, 9, 50, pal::glowWhite, 1);
   glass.line(14, 11, 14, 15, pal::glowWhite, 1);
   for (int k = 1; k < 5; ++k) glass.fillRect(23, 58 - k * 8, 3, 1, pal::glowWhite);
   c.paste(glass, 0, 0);
-  if (coffee && level == 5) {
-    twinkle(c, 5, 12, 3, pal::yellow);
-    twinkle(c, 27, 20, 2, pal::white);
-    twinkle(c, 26, 44, 3, pal::yellow);
-  }
 }
 
 void badge(Canvas& c) {
@@ -262,11 +274,11 @@ void addPlayerPictures(PictureBook& book) {
       {"meca_deth3.png", 64, 64, [](Canvas& c, const Studio& s) { ghost(c, s, false); }});
   for (int level = 0; level <= 5; ++level) {
     book.push_back({"milk" + std::to_string(level) + ".png", 32, 64,
-                    [level](Canvas& c, const Studio&) { bottle(c, level, false); }});
+                    [level](Canvas& c, const Studio& s) { bottle(c, s, level, false); }});
   }
   for (int level = 1; level <= 5; ++level) {
     book.push_back({"kofe" + std::to_string(level) + ".png", 32, 64,
-                    [level](Canvas& c, const Studio&) { bottle(c, level, true); }});
+                    [level](Canvas& c, const Studio& s) { bottle(c, s, level, true); }});
   }
   book.push_back({"weapon1.png", 32, 32, painter(swordIcon)});
   book.push_back({"weapon2.png", 32, 32, painter(gunIcon)});

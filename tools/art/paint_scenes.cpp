@@ -12,7 +12,8 @@ namespace {
 // A brick block that tiles: two courses of bricks, lit from above, quiet enough to fill
 // whole towers of cells without buzzing.
 void wall(Canvas& c, const Studio&) {
-  c.fillRect(0, 0, 32, 32, pal::brown);
+  // Dark mortar: the red digits of the last minute still show where walls rise under them.
+  c.fillRect(0, 0, 32, 32, pal::shadow);
   const auto brick = [&](int x, int y, int w) {
     c.fillRect(x, y, w - 1, 15, pal::tan);
     c.fillRect(x, y, w - 1, 1, pal::beige);
@@ -41,23 +42,25 @@ void skyStage(Canvas& c, const Studio&) {
 }
 
 void caveStage(Canvas& c, const Studio&) {
+  // The ceiling stays dark: the time, the score and the gauges sit on it.
   c.gradient(0, 0, 640, 480, {pal::ink, pal::navy, pal::shadow, pal::ink});
-  rockBand(c, true, 60, pal::shadow, 1);
+  rockBand(c, true, 60, pal::navy, 1);
   rockBand(c, false, 70, pal::shadow, 2);
-  rockBand(c, true, 30, pal::slate, 3);
+  rockBand(c, true, 30, pal::shadow, 3);
   rockBand(c, false, 36, pal::slate, 4);
   for (int k = 0; k < 9; ++k) {
     const int x = 30 + (k * 151) % 600, y = 120 + (k * 97) % 260;
     crystal(c, x, y, 8 + k % 3 * 4, k % 3 == 0 ? pal::teal : k % 3 == 1 ? pal::lavender : pal::sky);
   }
   for (int k = 0; k < 40; ++k)
-    c.fillCircle((k * 211) % 640, 40 + (k * 71) % 400, 1, pal::glowYellow);
+    c.fillCircle((k * 211) % 640, 80 + (k * 71) % 360, 1, pal::glowYellow);
 }
 
 void towerStage(Canvas& c, const Studio&) {
+  // Nothing shines in the top 64 rows, under the time, the score and the gauges.
   c.gradient(0, 0, 640, 480, {pal::navy, pal::navy, pal::plum, pal::violet, pal::magenta});
-  stars(c, 0, 0, 640, 300, 90);
-  crescent(c, 480, 110, 44);
+  stars(c, 0, 72, 640, 228, 90);
+  crescent(c, 480, 128, 44);
   // Distant towers standing in a sea of clouds far below.
   tower(c, 90, 150, 56, pal::shadow);
   tower(c, 560, 210, 44, pal::shadow);
@@ -67,7 +70,8 @@ void towerStage(Canvas& c, const Studio&) {
 }
 
 void arena(Canvas& c, const Studio&) {
-  c.gradient(0, 0, 640, 480, {pal::ink, pal::wine, pal::red, pal::orange});
+  // Plain dark sky in the top rows, under the time, the score and the gauges.
+  c.gradient(0, 0, 640, 480, {pal::ink, pal::ink, pal::wine, pal::red, pal::orange});
   // A great setting sun behind the fight, striped by haze.
   c.fillCircle(320, 300, 170, pal::yellow);
   c.fillCircle(320, 300, 150, pal::orange);
@@ -79,7 +83,7 @@ void arena(Canvas& c, const Studio&) {
     c.fillRect(x - 26, 60, 52, 14, pal::ink);
     c.fillRect(x - 12, 80, 4, 380, pal::wine);
   }
-  stars(c, 0, 0, 640, 110, 30);
+  stars(c, 0, 72, 640, 90, 30);
 }
 
 // The title map has a floor, side walls from row 8 and two ledges (rows 10 and 11); the start

@@ -52,10 +52,12 @@ void diamond(Canvas& c, const Studio&) {
 }
 
 void bouncer(Canvas& c, const Studio&) {
-  c.ring(8, 8, 7, 3, pal::ink);
-  c.ring(8, 8, 6, 2, pal::yellow);
-  c.fillCircle(8, 8, 2, pal::white);
-  c.set(5, 5, pal::white);
+  Canvas f(16, 16);
+  f.ring(8, 8, 6, 2, pal::yellow);
+  f.fillCircle(8, 8, 2, pal::white);
+  f.set(5, 5, pal::white);
+  f.outline(pal::ink);
+  c.paste(f, 0, 0);
 }
 
 void blinker(Canvas& c, const Studio&) {
@@ -119,21 +121,21 @@ void spiritOrb(Canvas& c, const Studio&) {
   c.fillCircle(16, 16, 10, pal::red);
   c.fillCircle(16, 16, 7, pal::pink);
   c.fillCircle(14, 14, 3.5, pal::white);
-  c.ring(16, 16, 14, 1, pal::blush);
 }
 
-// Where the maiden will strike: a ring with a star, see-through.
+// Where the maiden will strike: a see-through disc in a ring, with a star at its heart.
 void marker(Canvas& c, const Studio&) {
   c.fillCircle(32, 32, 29, pal::glowPink);
+  c.ring(32, 32, 31, 1, pal::ink);
   c.ring(32, 32, 30, 2, pal::magenta);
-  c.ring(32, 32, 24, 1, pal::pink);
-  c.fillPolygon(star(32, 32, 5, 20, 8), pal::glowPink);
+  c.ring(32, 32, 28, 1, pal::ink);
   for (int k = 0; k < 12; ++k) {
     const double a = k * kPi / 6;
-    c.line(32 + std::cos(a) * 25, 32 + std::sin(a) * 25, 32 + std::cos(a) * 28,
-           32 + std::sin(a) * 28, pal::white);
+    c.line(32 + std::cos(a) * 23, 32 + std::sin(a) * 23, 32 + std::cos(a) * 28,
+           32 + std::sin(a) * 28, pal::white, 3);
   }
-  twinkle(c, 32, 32, 4, pal::white);
+  c.fillPolygon(star(32, 32, 5, 14, 6), pal::pink);
+  c.fillCircle(32, 32, 3, pal::white);
 }
 
 // Flame wall and pillar: upright and symmetric about their middle, so they read the same
@@ -147,7 +149,8 @@ void flames(Canvas& c, int height, bool pillar) {
       const double d = std::abs(x + 0.5 - mid);
       if (d > edge + 4) continue;
       std::uint32_t colour = pal::glowPink;
-      if (d <= edge) colour = pal::magenta;
+      if (d <= edge) colour = pal::ink;
+      if (d <= edge - 1) colour = pal::magenta;
       if (d <= edge * 0.65) colour = pal::pink;
       if (d <= edge * 0.3) colour = pal::white;
       c.put(x, y, colour);
@@ -263,26 +266,29 @@ Painter painter(void (*paint)(Canvas&, const Studio&)) {
 }  // namespace
 
 void addShotPictures(PictureBook& book) {
-  book.push_back({"tama1.png", 16, 16, orb(pal::red, pal::pink)});
-  book.push_back({"tama12.png", 16, 16, orb(pal::royal, pal::sky)});
-  book.push_back({"tama3.png", 16, 16, starShot(4, pal::lime, 3)});
-  book.push_back({"tama13.png", 16, 16, painter(diamond)});
-  book.push_back({"tama2.png", 16, 16, starShot(5, pal::orange, 3.5)});
-  book.push_back({"tama14.png", 16, 16, painter(bouncer)});
-  book.push_back({"tama11.png", 16, 16, painter(blinker)});
-  book.push_back({"tama5.png", 16, 16, painter(charm)});
+  // The enemies' shots wear a light rim inside their ink, so they show on every ground.
+  book.push_back({"tama1.png", 16, 16, rimmed(orb(pal::red, pal::pink))});
+  book.push_back({"tama12.png", 16, 16, rimmed(orb(pal::royal, pal::sky))});
+  book.push_back({"tama3.png", 16, 16, rimmed(starShot(4, pal::lime, 3))});
+  book.push_back({"tama13.png", 16, 16, rimmed(painter(diamond))});
+  book.push_back({"tama2.png", 16, 16, rimmed(starShot(5, pal::orange, 3.5))});
+  book.push_back({"tama14.png", 16, 16, rimmed(painter(bouncer))});
+  book.push_back({"tama11.png", 16, 16, rimmed(painter(blinker))});
+  book.push_back({"tama5.png", 16, 16, rimmed(painter(charm))});
   book.push_back({"d1.png", 16, 16, bolt(false)});
   book.push_back({"d2.png", 16, 16, bolt(true)});
-  book.push_back({"oil8.png", 16, 16, oilDrop(16)});
-  book.push_back({"hatu2.png", 32, 32, painter(bubble)});
-  book.push_back({"tyun2.png", 32, 32, painter(seed)});
-  book.push_back({"tama4.png", 32, 32, painter(spiritOrb)});
-  book.push_back({"oil7.png", 32, 32, oilDrop(32)});
-  book.push_back({"neko5.png", 64, 64, painter(catHead)});
-  book.push_back({"tama6.png", 64, 64, painter(marker)});
-  book.push_back({"tama7.png", 64, 64, painter(bigOrb)});
-  book.push_back({"tama8.png", 64, 128, [](Canvas& c, const Studio&) { flames(c, 128, false); }});
-  book.push_back({"tama9.png", 64, 256, [](Canvas& c, const Studio&) { flames(c, 256, true); }});
+  book.push_back({"oil8.png", 16, 16, rimmed(oilDrop(16))});
+  book.push_back({"hatu2.png", 32, 32, rimmed(painter(bubble))});
+  book.push_back({"tyun2.png", 32, 32, rimmed(painter(seed))});
+  book.push_back({"tama4.png", 32, 32, rimmed(painter(spiritOrb))});
+  book.push_back({"oil7.png", 32, 32, rimmed(oilDrop(32))});
+  book.push_back({"neko5.png", 64, 64, rimmed(painter(catHead))});
+  book.push_back({"tama6.png", 64, 64, rimmed(painter(marker))});
+  book.push_back({"tama7.png", 64, 64, rimmed(painter(bigOrb))});
+  book.push_back(
+      {"tama8.png", 64, 128, rimmed([](Canvas& c, const Studio&) { flames(c, 128, false); })});
+  book.push_back(
+      {"tama9.png", 64, 256, rimmed([](Canvas& c, const Studio&) { flames(c, 256, true); })});
   book.push_back({"cut.png", 512, 256, painter(cutIn)});
   book.push_back({"cutback.png", 640, 480, painter(cutBackdrop)});
   book.push_back({"fruth.png", 512, 256, painter(sweep)});

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "art/legibility.h"
 #include "art/painters.h"
 #include "art/palette.h"
 #include "datagen/datagen.h"
@@ -113,6 +114,11 @@ bool writePictures(const std::filesystem::path& assetsDir, const std::filesystem
     }
     painted.push_back({recipe.file, std::move(canvas)});
   }
+  PicturesByFile byFile;
+  for (const Painted& p : painted) byFile[p.file] = &p.picture;
+  const std::vector<std::string> faults = legibilityFaults(byFile);
+  for (const std::string& fault : faults)
+    std::fprintf(stderr, "zelvo_datagen: %s\n", fault.c_str());
   // Set ZELVO_CONTACT_SHEET to a file name to get every picture on one labelled sheet.
   if (const char* sheetFile = std::getenv("ZELVO_CONTACT_SHEET"); sheetFile && *sheetFile) {
     if (!savePng(contactSheet(painted, studio.font), sheetFile)) {
@@ -120,5 +126,5 @@ bool writePictures(const std::filesystem::path& assetsDir, const std::filesystem
       return false;
     }
   }
-  return true;
+  return faults.empty();
 }
