@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "media/picture_check.h"
+
 namespace {
 
 constexpr int kScreenWidth = 640;
@@ -70,8 +72,15 @@ void SdlVideo::toggleFullscreen() {
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
+  if (const std::string fault = pictureFileFault(file); !fault.empty()) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), fault.c_str());
+    return {};
+  }
   SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return {};
+  if (!loaded) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), IMG_GetError());
+    return {};
+  }
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!picture) return {};
