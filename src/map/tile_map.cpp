@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -57,7 +58,10 @@ bool TileMap::loadPictures(Game& game, const std::string& backgroundFile) {
 
 bool TileMap::loadScreen(const std::string& file, int bx, int by) {
   std::ifstream in(file);
-  if (!in.good()) return false;
+  if (!in.good()) {
+    std::fprintf(stderr, "zelvo: %s: cannot be opened\n", file.c_str());
+    return false;
+  }
   const std::vector<int> numbers = readIntegers(in, kBlockCells);
   // A short file repeats its last number over the cells it does not reach.
   int value = 0;
