@@ -9,7 +9,11 @@ class Clock {
   virtual std::int64_t calendarSeconds() const = 0;
 };
 
-// Time that moves 1000/60 ms with every frame, from a fixed calendar epoch.
+// The latest calendar epoch a virtual clock starts from: with it the seconds and milliseconds
+// of any run, however long, stay far inside 64 bits (about 31,700 years of headroom each way).
+inline constexpr std::int64_t kLatestEpoch = 1'000'000'000'000;
+
+// Time that moves 1000/60 ms with every frame, from a fixed calendar epoch (0 to kLatestEpoch).
 class VirtualClock : public Clock {
  public:
   explicit VirtualClock(std::int64_t epoch = 1700000000) : epoch_(epoch) {}

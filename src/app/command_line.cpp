@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/clock.h"
+
 namespace {
 
 template <typename T>
@@ -26,6 +28,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       out = args[++i];
       return true;
     };
+    // An empty name would quietly mean "none given": the default folder, no script.
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (out.empty()) error = arg + " needs a name, not an empty one";
+      return !out.empty();
+    };
     std::string text;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -40,13 +48,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--data") {
-      if (!value(options.dataDir)) return std::nullopt;
+      if (!path(options.dataDir)) return std::nullopt;
     } else if (arg == "--replay") {
-      if (!value(options.replayFile)) return std::nullopt;
+      if (!path(options.replayFile)) return std::nullopt;
     } else if (arg == "--record") {
-      if (!value(options.recordFile)) return std::nullopt;
+      if (!path(options.recordFile)) return std::nullopt;
     } else if (arg == "--trace") {
-      if (!value(options.traceFile)) return std::nullopt;
+      if (!path(options.traceFile)) return std::nullopt;
     } else if (arg == "--scale") {
       if (!value(text)) return std::nullopt;
       if (!parseNumber(text, options.scale) || options.scale < 1 || options.scale > 16) {
@@ -67,8 +75,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       }
     } else if (arg == "--epoch") {
       if (!value(text)) return std::nullopt;
-      if (!parseNumber(text, options.epoch) || options.epoch < 0) {
-        error = "--epoch needs a number of seconds";
+      if (!parseNumber(text, options.epoch) || options.epoch < 0 || options.epoch > kLatestEpoch) {
+        error = "--epoch needs a number of seconds from 0 to " + std::to_string(kLatestEpoch);
         return std::nullopt;
       }
     } else if (arg == "--clear-scene") {

@@ -2,7 +2,11 @@
 
 #include <sstream>
 
+#include "app/file_reader.h"
+
 namespace {
+
+constexpr std::size_t kLargestScript = 64 << 20;
 
 const char* const kKeyNames[kKeySlots] = {"up", "down", "left", "right", "z", "x", "c", "v"};
 
@@ -53,6 +57,19 @@ std::optional<std::vector<InputRun>> parseInputScript(const std::string& text, s
     }
     runs.push_back(run);
   }
+  return runs;
+}
+
+std::optional<std::vector<InputRun>> readInputScript(const std::string& file, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (readFileBytes(file, kLargestScript, bytes, reason) != FileRead::Read) {
+    error = "cannot read the input script " + file + ": " + reason;
+    return std::nullopt;
+  }
+  std::string lineError;
+  auto runs = parseInputScript(std::string(bytes.begin(), bytes.end()), lineError);
+  if (!runs) error = file + ": " + lineError;
   return runs;
 }
 

@@ -15,6 +15,8 @@ struct InputRun {
 // Reads "<frames> <keys>" lines; keys is "-" or a +-joined set of up down left right z x c v.
 // Answers nothing and sets `error` (with the line number) on a malformed line.
 std::optional<std::vector<InputRun>> parseInputScript(const std::string& text, std::string& error);
+// Reads and parses a script file; a folder or an unreadable file is an error, as is a bad line.
+std::optional<std::vector<InputRun>> readInputScript(const std::string& file, std::string& error);
 std::string formatInputScript(const std::vector<InputRun>& runs);
 // Appends one frame's keys, merging it into the last run when the keys are the same.
 void appendFrame(std::vector<InputRun>& runs, std::uint8_t keys);

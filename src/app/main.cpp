@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -22,15 +21,6 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-bool readFile(const std::string& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream out;
-  out << in.rdbuf();
-  text = out.str();
-  return true;
-}
 
 // Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
 // It sleeps rather than spins: a frame starting a fraction of a millisecond late is not seen.
@@ -50,6 +40,18 @@ class FramePacer {
  private:
   Uint64 frequency_;
   Uint64 next_;
+};
+
+// Closes SDL when the run ends, whichever way it ends. Made before any SDL object of the run,
+// it is destroyed after all of them: SDL may not be quit under a live window or device.
+struct SdlSession {
+  SdlSession() = default;
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession() {
+    IMG_Quit();
+    SDL_Quit();
+  }
 };
 
 // Files named on the command line are relative to where the program was started, not to
@@ -80,21 +82,17 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   std::vector<InputRun> script;
   if (!options.replayFile.empty()) {
-    std::string text;
     std::string error;
-    if (!readFile(options.replayFile, text)) {
-      std::fprintf(stderr, "zelvo: cannot read the input script %s\n", options.replayFile.c_str());
-      return 1;
-    }
-    auto parsed = parseInputScript(text, error);
+    auto parsed = readInputScript(options.replayFile, error);
     if (!parsed) {
-      std::fprintf(stderr, "zelvo: %s: %s\n", options.replayFile.c_str(), error.c_str());
+      std::fprintf(stderr, "zelvo: %s\n", error.c_str());
       return 1;
     }
     script = *parsed;
   }
 
   if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlSession session;
   const Uint32 systems = options.headless ? SDL_INIT_TIMER : SDL_INIT_VIDEO | SDL_INIT_TIMER;
   if (SDL_Init(systems) != 0) {
     std::fprintf(stderr, "zelvo: cannot start SDL: %s\n", SDL_GetError());
@@ -108,7 +106,6 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
                          .scale = options.scale,
                          .integerScale = options.integerScale})) {
     std::fprintf(stderr, "zelvo: cannot create the window: %s\n", SDL_GetError());
-    SDL_Quit();
     return 1;
   }
   // Headless frames are drawn only when a screenshot needs them.
@@ -175,14 +172,17 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       trace.writeRow(frame, *game);
       for (const ScreenshotRequest& shot : options.screenshots) {
         if (shot.frame == frame && !screen.saveScreenshot(shot.file)) {
-          std::fprintf(stderr, "zelvo: cannot write the screenshot %s\n", shot.file.c_str());
+          std::fprintf(stderr, "zelvo: cannot write the screenshot %s: %s\n", shot.file.c_str(),
+                       SDL_GetError());
+          status = 1;
+          running = false;
         }
       }
       if (options.frames > 0 && frame >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
       if (!options.headless) pacer.wait();
     }
-    if (status == 0) game->shutdown();
+    if (game->gameRunning) game->shutdown();
   }
 
   if (!options.recordFile.empty()) {
@@ -193,8 +193,6 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
   }
-  IMG_Quit();
-  SDL_Quit();
   return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,10 @@ bool TileMap::loadScreen(const std::string& file, int bx, int by) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
   std::ifstream in(file);
-  if (!in.good()) return false;
+  if (!in.good()) {
+    std::fprintf(stderr, "zelvo: %s: cannot be opened\n", file.c_str());
+    return false;
+  }
   const std::vector<int> numbers = readIntegers(in, kBlockCells);
   // A short file repeats its last number over the cells it does not reach.
   int value = 0;

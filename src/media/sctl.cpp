@@ -1,14 +1,21 @@
 #include "media/sctl.h"
 
-#include <algorithm>
-#include <fstream>
+#include <cstdio>
 
+#include "app/file_reader.h"
 #include "app/game.h"
 #include "media/wave_file.h"
 
 namespace {
 
 const char* const kEffectFiles[kEffectSlots] = {"damage.wav", "deth.wav", "shoot.wav", "swing.wav"};
+
+// Room for the longest effect the loader accepts, with its headers.
+constexpr std::size_t kLargestWaveFile = 64 << 20;
+
+void reportRefused(const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "zelvo: %s: %s; this effect stays silent\n", file.c_str(), reason.c_str());
+}
 
 }  // namespace
 
@@ -21,19 +28,21 @@ bool SCtl::init() {
 }
 
 bool SCtl::loadWave(int slot, const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    game_.showMessage("ファイルオープンに失敗しました");
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  const FileRead read = readFileBytes(file, kLargestWaveFile, bytes, reason);
+  if (read != FileRead::Read) {
+    reportRefused(file, reason);
+    if (read == FileRead::CannotOpen) game_.showMessage("ファイルオープンに失敗しました");
     return false;
   }
-  // In one read: byte by byte, the sounds alone took most of a game's start-up.
-  in.seekg(0, std::ios::end);
-  std::vector<std::uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  const std::optional<WaveData> wave = decodeWave(bytes);
-  if (!wave) return false;
+  const std::optional<WaveData> wave = decodeWave(bytes, reason);
+  if (!wave) {
+    reportRefused(file, reason);
+    return false;
+  }
   effects_[slot] = game_.platform.audio.createEffect(wave->format, wave->pcm);
+  if (effects_[slot] == 0) reportRefused(file, "the mixer cannot play it");
   return effects_[slot] != 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "media/audio.h"
@@ -11,6 +12,17 @@ struct WaveData {
   std::vector<std::uint8_t> pcm;
 };
 
-// Accepts a RIFF/WAVE image with a PCM "fmt " chunk followed by a complete "data" chunk;
-// nothing for anything else.
+// What an effect may be: mono or stereo, 8 or 16 bits (all a plain PCM header describes), at a
+// rate a sound card plays, and short enough that converting it to the device's rate cannot
+// overflow the mixer's sizes.
+inline constexpr int kLowestSampleRate = 100;
+inline constexpr int kHighestSampleRate = 200000;
+inline constexpr int kLongestEffectSeconds = 60;
+
+// Empty when samples in this format and of this size are within the limits above, else why not.
+std::string effectFormatFault(const PcmFormat& format, std::uint64_t pcmBytes);
+
+// Accepts a RIFF/WAVE image with a PCM "fmt " chunk in a format of the limits above, followed
+// by a complete "data" chunk; nothing for anything else, with the reason in `reason`.
+std::optional<WaveData> decodeWave(const std::vector<std::uint8_t>& bytes, std::string& reason);
 std::optional<WaveData> decodeWave(const std::vector<std::uint8_t>& bytes);

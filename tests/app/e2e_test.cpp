@@ -19,10 +19,11 @@ struct ProgramRun {
   std::string errors;
 };
 
-ProgramRun runGame(const std::string& arguments, const fs::path& dir) {
+ProgramRun runGame(const std::string& arguments, const fs::path& dir,
+                   const std::string& prefix = "") {
   const fs::path errFile = dir / "stderr.txt";
-  const std::string command =
-      std::string(ZELVO_BINARY) + " " + arguments + " 2>" + errFile.string() + " >/dev/null";
+  const std::string command = prefix + std::string(ZELVO_BINARY) + " " + arguments + " 2>" +
+                              errFile.string() + " >/dev/null";
   const int raw = std::system(command.c_str());
   std::ifstream in(errFile);
   std::stringstream errors;
@@ -159,6 +160,34 @@ TEST_F(EndToEnd, BadArgumentsAndMissingFilesAreReported) {
                                  dir_);
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.errors.find("nothing.txt"), std::string::npos);
+
+  EXPECT_EQ(runGame("--epoch 9223372036854775000", dir_).status, 2);
+  EXPECT_EQ(runGame("--epoch 1000000000001", dir_).status, 2);
+  EXPECT_EQ(runGame("--data ''", dir_).status, 2);
+  const ProgramRun folderScript = runGame(
+      "--headless --data " + std::string(ZELVO_DATA_DIR) + " --replay " + dir_.string(), dir_);
+  EXPECT_EQ(folderScript.status, 1);
+  EXPECT_NE(folderScript.errors.find("a folder"), std::string::npos) << folderScript.errors;
+}
+
+// Like a trace or a recording that cannot be written, a screenshot that cannot be written
+// fails the run.
+TEST_F(EndToEnd, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  const ProgramRun run =
+      runGame("--headless --data " + std::string(ZELVO_DATA_DIR) +
+                  " --frames 5 --screenshot 2:" + (dir_ / "no/such/x.png").string(),
+              dir_);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("cannot write the screenshot"), std::string::npos) << run.errors;
+}
+
+// Without a display a window may or may not open, and the sound device may be missing: either
+// way the run ends with a status, not a signal, since SDL is quit after its last object.
+TEST_F(EndToEnd, AWindowedRunWithoutADisplayEndsCleanly) {
+  const ProgramRun run =
+      runGame("--windowed --no-dialogs --frames 3 --data " + std::string(ZELVO_DATA_DIR), dir_,
+              "env -u DISPLAY -u WAYLAND_DISPLAY ");
+  EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.errors;
 }
 
 }  // namespace

@@ -53,6 +53,19 @@ TEST_F(EffectSlots, AMissingFileIsReportedAndOnlyItsSlotIsSilent) {
   EXPECT_EQ(events(), (std::vector<std::string>{"effect 1", "effect 2"}));
 }
 
+// A folder reads like a file that will not open; a format the mixer cannot convert is refused
+// without a box, like any file that is not plain PCM.
+TEST_F(EffectSlots, AFolderCannotBeOpenedAndAnOddFormatIsSilent) {
+  std::filesystem::remove(folder.path / "deth.wav");
+  std::filesystem::create_directory(folder.path / "deth.wav");
+  WaveBuilder oneHertz;
+  oneHertz.samplesPerSecond = 1;
+  folder.write("shoot.wav", oneHertz.bytes());
+  ASSERT_TRUE(sctl().init());
+  EXPECT_EQ(tg.dialogs.messages, std::vector<std::string>{"ファイルオープンに失敗しました"});
+  EXPECT_EQ(tg.audio.effectFormats.size(), 2u);
+}
+
 TEST_F(EffectSlots, LoopsStopsAndReleases) {
   ASSERT_TRUE(sctl().init());
   sctl().playLoop(EFFECT_DETH);

@@ -6,6 +6,16 @@
 
 namespace {
 
+// Samples of `pcmBytes` zero bytes in the given format.
+WaveBuilder inFormat(int channels, int rate, int bits, int pcmBytes) {
+  WaveBuilder wave;
+  wave.channels = channels;
+  wave.samplesPerSecond = rate;
+  wave.bitsPerSample = bits;
+  wave.pcm.resize(pcmBytes);
+  return wave;
+}
+
 TEST(DecodeWave, AcceptsPcmInItsOwnFormat) {
   struct Case {
     const char* name;
@@ -20,6 +30,12 @@ TEST(DecodeWave, AcceptsPcmInItsOwnFormat) {
   longFmt.fmtSize = 22;
   WaveBuilder withExtraSize;
   withExtraSize.fmtSize = 18;
+  WaveBuilder longestAtLowestRate;
+  longestAtLowestRate.samplesPerSecond = kLowestSampleRate;
+  longestAtLowestRate.bitsPerSample = 8;
+  longestAtLowestRate.pcm.assign(kLowestSampleRate * kLongestEffectSeconds, 0x80);
+  WaveBuilder highestRate;
+  highestRate.samplesPerSecond = kHighestSampleRate;
   WaveBuilder afterOtherChunk;
   afterOtherChunk.chunkBeforeFmt = "odd";
   const Case cases[] = {
@@ -28,6 +44,8 @@ TEST(DecodeWave, AcceptsPcmInItsOwnFormat) {
       {"fmt longer than 18 bytes", longFmt},
       {"fmt of 18 bytes", withExtraSize},
       {"odd-sized chunk before fmt", afterOtherChunk},
+      {"a minute at the lowest rate", longestAtLowestRate},
+      {"the highest rate", highestRate},
   };
   for (const Case& c : cases) {
     const auto wave = decodeWave(c.wave.bytes());
@@ -70,7 +88,36 @@ TEST(DecodeWave, RejectsWhatIsNotCompletePcm) {
       {"cut inside the fmt chunk", {good.begin(), good.begin() + 30}},
       {"empty", {}},
   };
-  for (const Case& c : cases) EXPECT_FALSE(decodeWave(c.bytes)) << c.name;
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(decodeWave(c.bytes, reason)) << c.name;
+    EXPECT_FALSE(reason.empty()) << c.name;
+  }
+}
+
+// Formats the mixer cannot convert, or whose sizes overflow once converted to its rate.
+TEST(DecodeWave, RefusesFormatsTheMixerCannotConvert) {
+  struct Case {
+    const char* name;
+    WaveBuilder wave;
+  };
+  const Case cases[] = {
+      {"three channels", inFormat(3, 22050, 16, 6)},
+      {"65535 channels of 65535 bits", inFormat(65535, 22050, 65535, 64)},
+      {"no channels", inFormat(0, 22050, 16, 4)},
+      {"24 bits", inFormat(1, 22050, 24, 6)},
+      {"no bits", inFormat(1, 22050, 0, 4)},
+      {"99 Hz", inFormat(1, 99, 8, 4)},
+      {"2147483647 Hz", inFormat(1, 2147483647, 16, 4)},
+      {"4294967295 Hz", inFormat(1, -1, 16, 4)},
+      {"1 Hz, 1 MiB of samples", inFormat(2, 1, 16, 1 << 20)},
+      {"longer than a minute", inFormat(1, 100, 8, 100 * 60 + 1)},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(decodeWave(c.wave.bytes(), reason)) << c.name;
+    EXPECT_FALSE(reason.empty()) << c.name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <set>
 
+#include "app/file_reader.h"
+#include "media/midi_check.h"
+#include "media/wave_file.h"
+
 namespace {
 
 // The General MIDI soundfont the setup installs, named so that another installed one
@@ -39,10 +43,11 @@ void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back((value >> (8 * i)) & 0xFF);
 }
 
-// A RIFF/WAVE image of the samples, which the mixer converts to the device's format.
+// A RIFF/WAVE image of the samples, which the mixer converts to the device's format. The format
+// is within the effect limits, so no size here comes near 32 bits.
 std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) {
   std::vector<std::uint8_t> out;
-  const int blockAlign = format.channels * format.bitsPerSample / 8;
+  const std::uint32_t blockAlign = format.channels * format.bitsPerSample / 8;
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   putLe(out, 36 + pcm.size(), 4);
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
@@ -50,13 +55,29 @@ std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<st
   putLe(out, 1, 2);
   putLe(out, format.channels, 2);
   putLe(out, format.samplesPerSecond, 4);
-  putLe(out, format.samplesPerSecond * blockAlign, 4);
+  putLe(out, static_cast<std::uint32_t>(format.samplesPerSecond) * blockAlign, 4);
   putLe(out, blockAlign, 2);
   putLe(out, format.bitsPerSample, 2);
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   putLe(out, pcm.size(), 4);
   out.insert(out.end(), pcm.begin(), pcm.end());
   return out;
+}
+
+constexpr std::size_t kLargestMidiFile = 16 << 20;
+
+// The synthesiser may hang on a damaged file, so it only ever sees one that passed the check.
+bool playableMidi(const std::string& file) {
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (readFileBytes(file, kLargestMidiFile, bytes, reason) == FileRead::Read) {
+    const MidiCheck check = checkMidi(bytes);
+    if (check.playable) return true;
+    reason = check.reason;
+  }
+  std::fprintf(stderr, "zelvo: %s: %s; playing on without this piece\n", file.c_str(),
+               reason.c_str());
+  return false;
 }
 
 }  // namespace
@@ -104,7 +125,7 @@ int SdlAudio::freeChannel() {
 }
 
 EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) {
-  if (users_ == 0) return 0;
+  if (users_ == 0 || !effectFormatFault(format, pcm.size()).empty()) return 0;
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
@@ -134,9 +155,12 @@ void SdlAudio::releaseEffect(EffectId effect) {
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0) return 0;
+  if (users_ == 0 || !playableMidi(file)) return 0;
   Mix_Music* music = Mix_LoadMUS(file.c_str());
-  if (!music) return 0;
+  if (!music) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
+    return 0;
+  }
   const MusicId id = nextId_++;
   music_[id] = music;
   return id;

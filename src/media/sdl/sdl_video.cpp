@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "media/picture_check.h"
+
 namespace {
 
 constexpr int kScreenWidth = 640;
@@ -132,10 +134,20 @@ void SdlVideo::toggleFullscreen() {
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
+  if (const std::string fault = pictureFileFault(file); !fault.empty()) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), fault.c_str());
+    return {};
+  }
   Picture picture;
-  if (!readFile(file, picture.file)) return {};
+  if (!readFile(file, picture.file)) {
+    std::fprintf(stderr, "zelvo: %s: cannot be read\n", file.c_str());
+    return {};
+  }
   SDL_Surface* pixels = decodeFile(picture.file);
-  if (!pixels) return {};
+  if (!pixels) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), IMG_GetError());
+    return {};
+  }
   // Like the classic texture loader: each side grows to a power of two and the picture is
   // stretched over it, so an unscaled draw shows it at the stretched size.
   picture.width = nextPowerOfTwo(pixels->w);

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct MidiCheck {
+  bool playable = false;
+  std::string reason;  // why not, for the terminal
+};
+
+// Whether a standard MIDI file is safe to hand to the synthesiser. It trusts the header and
+// the chunk lengths, and loops a piece without length in place, so a damaged file can hang
+// the audio thread: refuse what is not a complete format 0 or 1 file with ticks per quarter
+// note, whole track chunks, well-formed events and at least one tick of music.
+MidiCheck checkMidi(const std::vector<std::uint8_t>& bytes);
