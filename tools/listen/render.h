@@ -13,8 +13,9 @@ struct RenderRequest {
 
 // What the game's mixer puts out: interleaved stereo 16-bit samples.
 struct Rendering {
+  static constexpr int kRate = 44100;  // the game's
   static constexpr int kChannels = 2;
-  int rate = 44100;
+  int rate = kRate;  // the rate this one was mixed at
   std::vector<std::int16_t> samples;
   double seconds() const { return samples.size() / double(kChannels * rate); }
 };
