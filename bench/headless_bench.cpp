@@ -10,13 +10,18 @@
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_video.h"
+#include "media/unheard_music.h"
 
 namespace {
+
+// How the music is handled: looked at but not synthesised, as `zelvo --headless` does;
+// synthesised, as in a window; or left out.
+enum class Music { Unheard, Played, None };
 
 // The game as `zelvo --headless` runs it: the software renderer on an off-screen surface,
 // the mixer on the dummy audio driver, the virtual clock.
 struct HeadlessGame {
-  explicit HeadlessGame(bool drawEveryFrame, bool music = true) {
+  explicit HeadlessGame(bool drawEveryFrame, Music music = Music::Unheard) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_TIMER);
     IMG_Init(IMG_INIT_PNG);
@@ -25,7 +30,9 @@ struct HeadlessGame {
     screen.openRenderer();
     dialogs.echo = false;
     Video& video = drawEveryFrame ? static_cast<Video&>(screen) : deferred;
-    Audio& speakers = music ? static_cast<Audio&>(audio) : silence;
+    Audio& speakers = music == Music::Unheard  ? static_cast<Audio&>(unheard)
+                      : music == Music::Played ? static_cast<Audio&>(audio)
+                                               : silence;
     game = std::make_unique<Game>(Platform{video, speakers, keys, clock, dialogs});
   }
   ~HeadlessGame() {
@@ -44,6 +51,7 @@ struct HeadlessGame {
   SdlVideo screen;
   DeferredVideo deferred{screen};
   SdlAudio audio;
+  UnheardMusic unheard{audio};
   SilentAudio silence;
   HeldKeys keys;
   VirtualClock clock;
@@ -94,11 +102,12 @@ BENCHMARK(BM_HeadlessStartUp)->Unit(benchmark::kMillisecond);
 
 // One scene change along the course, under the eye-catch: the old scene's pictures and
 // music go, the new scene's map, enemies and music come, and the first frame is drawn
-// (pictures become textures when first drawn). Arg 0 leaves the music out.
+// (pictures become textures when first drawn). Arg 1 synthesises the music, as a window
+// does; arg 0 leaves it out.
 void BM_SceneChange(benchmark::State& state) {
   const int course[] = {SCENE_STAGE1, SCENE_ARENA1, SCENE_STAGE2, SCENE_ARENA2, SCENE_STAGE3,
                         SCENE_ARENA3, SCENE_ARENA4, SCENE_ENDING, SCENE_TITLE};
-  HeadlessGame headless(true, state.range(0) == 1);
+  HeadlessGame headless(true, state.range(0) == 1 ? Music::Played : Music::None);
   if (!headless.start(SCENE_TITLE)) {
     state.SkipWithError("the game did not start");
     return;

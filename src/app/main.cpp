@@ -17,6 +17,7 @@
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
+#include "media/unheard_music.h"
 
 namespace {
 
@@ -111,7 +112,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   // Headless frames are drawn only when a screenshot needs them.
   DeferredVideo deferred(video);
   Video& screen = options.headless ? static_cast<Video&>(deferred) : video;
-  SdlAudio audio;
+  SdlAudio sdlAudio;
+  UnheardMusic unheard(sdlAudio);
+  Audio& audio = options.headless ? static_cast<Audio&>(unheard) : sdlAudio;
   SdlInput sdlInput;
   ScriptedInput scripted(script);
   const bool scriptedKeys = options.headless || !options.replayFile.empty();

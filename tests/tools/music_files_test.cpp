@@ -27,11 +27,12 @@ std::string dataFile(const std::string& piece) {
   return std::string(ZELVO_DATA_DIR) + "/" + piece + ".mid";
 }
 
-Rendering render(const std::string& piece, double seconds, int plays) {
+Rendering render(const std::string& piece, double seconds, int plays, int rate) {
   RenderRequest request;
   request.file = dataFile(piece);
   request.seconds = seconds;
   request.plays = plays;
+  request.rate = rate;
   Rendering rendering;
   std::string error;
   EXPECT_TRUE(renderSound(request, rendering, error)) << error;
@@ -43,10 +44,10 @@ double secondsUntilTheyPart(const Rendering& a, const Rendering& b) {
   const std::size_t count = std::min(a.samples.size(), b.samples.size());
   for (std::size_t i = 0; i < count; ++i) {
     if (std::abs(a.samples[i] - b.samples[i]) > 300) {
-      return static_cast<double>(i / Rendering::kChannels) / Rendering::kRate;
+      return static_cast<double>(i / Rendering::kChannels) / a.rate;
     }
   }
-  return static_cast<double>(count / Rendering::kChannels) / Rendering::kRate;
+  return static_cast<double>(count / Rendering::kChannels) / a.rate;
 }
 
 }  // namespace
@@ -79,24 +80,31 @@ class PieceRendering : public testing::TestWithParam<const char*> {};
 
 // Played once and played looping, a piece sounds the same until the source's length and
 // then the loop starts it again: so the file lasts exactly as long as the source says,
-// and no silence or pickup sits at the seam.
+// and no silence or pickup sits at the seam. Where the piece restarts does not depend on
+// the mixing rate, so that comparison renders at a quarter of the game's rate; the levels
+// are the game's, so they are measured on one looping rendering at its rate.
 TEST_P(PieceRendering, IsAudibleUnclippedAndLoopsAtTheSourcesLength) {
   const double length = songSeconds(compiledPiece(GetParam()));
   const double kept = length + 0.5;
-  const Rendering once = render(GetParam(), kept, 1);
-  const Rendering looped = render(GetParam(), kept, 0);
+  const Rendering looped = render(GetParam(), kept, 0, SdlAudio::kRate);
+  ASSERT_EQ(looped.rate, SdlAudio::kRate);
   ASSERT_NEAR(looped.seconds(), kept, 0.01);
 
   const Levels levels = measureLevels(looped.samples.data(), looped.samples.size());
   EXPECT_GT(decibels(levels.rms), -30.0);
   EXPECT_EQ(levels.clipped, 0);
   EXPECT_LT(decibels(levels.peak), -1.0);
-  EXPECT_NEAR(secondsUntilTheyPart(once, looped), length, 0.05);
   // The seam: a tenth of a second either side of it is as busy as the music around it.
-  const std::size_t seam = static_cast<std::size_t>(length * Rendering::kRate) * 2;
-  const std::size_t tenth = Rendering::kRate / 10 * 2;
+  const std::size_t seam = static_cast<std::size_t>(length * looped.rate) * 2;
+  const std::size_t tenth = looped.rate / 10 * 2;
   EXPECT_GT(decibels(measureLevels(&looped.samples[seam - tenth], tenth).rms), -40.0);
   EXPECT_GT(decibels(measureLevels(&looped.samples[seam], tenth).rms), -40.0);
+
+  const int quarterRate = SdlAudio::kRate / 4;
+  const Rendering quickOnce = render(GetParam(), kept, 1, quarterRate);
+  const Rendering quickLooped = render(GetParam(), kept, 0, quarterRate);
+  ASSERT_NEAR(quickLooped.seconds(), kept, 0.01);
+  EXPECT_NEAR(secondsUntilTheyPart(quickOnce, quickLooped), length, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceRendering, testing::ValuesIn(kPieces),

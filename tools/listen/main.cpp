@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zelvo_listen: %s\n", error.c_str());
     return 1;
   }
-  if (!writePcmWav(output, rendering.samples, Rendering::kChannels, Rendering::kRate)) {
+  if (!writePcmWav(output, rendering.samples, Rendering::kChannels, rendering.rate)) {
     std::fprintf(stderr, "zelvo_listen: cannot write %s\n", output.c_str());
     return 1;
   }

@@ -66,16 +66,18 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
   // The driver warns, at the highest priority, that it writes to a file: that is wanted here.
   SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
   SdlAudio audio;
-  if (!audio.openDevice()) {
+  if (!audio.openDeviceAt(request.rate)) {
     error = std::string("cannot open the mixer: ") + Mix_GetError();
     return false;
   }
   if (!request.soundFont.empty()) Mix_SetSoundFonts(request.soundFont.c_str());
+  int rate = request.rate;
+  Mix_QuerySpec(&rate, nullptr, nullptr);
 
   Capture capture;
   capture.music = std::filesystem::path(request.file).extension() == ".mid";
-  capture.limit = static_cast<std::size_t>(std::llround(request.seconds * Rendering::kRate)) *
-                  Rendering::kChannels;
+  capture.limit =
+      static_cast<std::size_t>(std::llround(request.seconds * rate)) * Rendering::kChannels;
   Mix_Music* piece = nullptr;
   Mix_Chunk* effect = nullptr;
   if (capture.music) {
@@ -101,6 +103,7 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
     error = played < 0 ? std::string("cannot play: ") + Mix_GetError() : "the mixer stalled";
     return false;
   }
+  out.rate = rate;
   out.samples = std::move(capture.samples);
   return true;
 }

@@ -8,14 +8,16 @@ struct RenderRequest {
   double seconds = 0;     // how much to keep; 0 keeps everything until the sound ends
   int plays = 1;          // passes of a piece; 0 loops it without end, as the game does
   std::string soundFont;  // empty: the soundfont the game uses
+  int rate = 44100;       // the game's; a lower one renders faster but sounds different
 };
 
 // What the game's mixer puts out: interleaved stereo 16-bit samples.
 struct Rendering {
-  static constexpr int kRate = 44100;
+  static constexpr int kRate = 44100;  // the game's
   static constexpr int kChannels = 2;
+  int rate = kRate;  // the rate this one was mixed at
   std::vector<std::int16_t> samples;
-  double seconds() const { return samples.size() / double(kChannels * kRate); }
+  double seconds() const { return samples.size() / double(kChannels * rate); }
 };
 
 // Plays the file through the game's SDL2_mixer set-up (MIDI through FluidSynth) on the

@@ -89,12 +89,16 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openDevice() {
+  return openDeviceAt(kRate);
+}
+
+bool SdlAudio::openDeviceAt(int rate) {
   if (users_ > 0) {
     ++users_;
     return true;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

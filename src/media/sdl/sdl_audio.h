@@ -10,7 +10,10 @@
 class SdlAudio : public Audio {
  public:
   ~SdlAudio() override;
+  static constexpr int kRate = 44100;
   bool openDevice() override;
+  // Tools that only compare renderings may mix at a lower rate, which costs less.
+  bool openDeviceAt(int rate);
   void closeDevice() override;
   EffectId createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) override;
   void playEffect(EffectId effect, bool loop) override;

@@ -1,0 +1,34 @@
+#include "media/unheard_music.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "temp_folder.h"
+
+TEST(UnheardMusic, PlaysEffectsButOnlyLooksAtMusicFiles) {
+  TempFolder folder("unheard_music");
+  folder.write("piece.mid", std::string("MThd\0\0\0\6\0\1\0\1\0\x60", 14));
+  folder.write("sound.mid", std::string("RIFF\0\0\0\0WAVE", 12));
+  folder.write("short.mid", std::string("MTh"));
+  RecordingAudio device;
+  UnheardMusic audio(device);
+  ASSERT_TRUE(audio.openDevice());
+
+  const MusicId piece = audio.loadMusic("piece.mid");
+  EXPECT_NE(piece, 0u);
+  for (const char* file : {"sound.mid", "short.mid", "missing.mid"}) {
+    EXPECT_EQ(audio.loadMusic(file), 0u) << file;
+  }
+  audio.playMusic(piece);
+  audio.stopMusic();
+  audio.releaseMusic(piece);
+  EXPECT_TRUE(device.musicFiles.empty());
+
+  const EffectId effect = audio.createEffect({}, {0, 0});
+  audio.playEffect(effect, true);
+  audio.stopEffect(effect);
+  audio.closeDevice();
+  EXPECT_EQ(device.events, (std::vector<std::string>{"loop " + std::to_string(effect),
+                                                     "stop " + std::to_string(effect)}));
+  EXPECT_EQ(device.closes, 1);
+}
