@@ -1,7 +1,10 @@
 #include "media/midi_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include "app/file_reader.h"
 
 namespace {
 
@@ -138,4 +141,18 @@ MidiCheck checkMidi(const std::vector<std::uint8_t>& bytes) {
   }
   if (longestTrack == 0) return refuse("the piece lasts no time");
   return {true, ""};
+}
+
+bool playableMidiFile(const std::string& file) {
+  constexpr std::size_t kLargestMidiFile = 16 << 20;
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (readFileBytes(file, kLargestMidiFile, bytes, reason) == FileRead::Read) {
+    const MidiCheck check = checkMidi(bytes);
+    if (check.playable) return true;
+    reason = check.reason;
+  }
+  std::fprintf(stderr, "zelvo: %s: %s; playing on without this piece\n", file.c_str(),
+               reason.c_str());
+  return false;
 }

@@ -13,3 +13,7 @@ struct MidiCheck {
 // the audio thread: refuse what is not a complete format 0 or 1 file with ticks per quarter
 // note, whole track chunks, well-formed events and at least one tick of music.
 MidiCheck checkMidi(const std::vector<std::uint8_t>& bytes);
+
+// Reads a music file and checks it; when it will not do, says on stderr which file and why,
+// and that the game plays on without it.
+bool playableMidiFile(const std::string& file);

@@ -1,13 +1,7 @@
 #include "media/unheard_music.h"
 
-#include <cstring>
-#include <fstream>
+#include "media/midi_check.h"
 
 MusicId UnheardMusic::loadMusic(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  char header[4] = {};
-  if (!in.read(header, sizeof(header)) || std::memcmp(header, "MThd", sizeof(header)) != 0) {
-    return 0;
-  }
-  return nextId_++;
+  return playableMidiFile(file) ? nextId_++ : 0;
 }

@@ -2,7 +2,7 @@
 #include "media/audio.h"
 
 // A headless run's audio: effects go to the device as usual, but nobody hears the music, so
-// a piece is only looked at (a readable MIDI file or not) and never synthesised.
+// a piece is only checked, as the synthesiser's loader checks it, and never synthesised.
 class UnheardMusic : public Audio {
  public:
   explicit UnheardMusic(Audio& effects) : effects_(effects) {}

@@ -7,7 +7,10 @@
 
 TEST(UnheardMusic, PlaysEffectsButOnlyLooksAtMusicFiles) {
   TempFolder folder("unheard_music");
-  folder.write("piece.mid", std::string("MThd\0\0\0\6\0\1\0\1\0\x60", 14));
+  // One note a beat long, then the end of the track.
+  folder.write("piece.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60"
+                                        "MTrk\0\0\0\x0c\0\x90\x3c\x40\x60\x80\x3c\x40\0\xff\x2f\0",
+                                        34));
   folder.write("sound.mid", std::string("RIFF\0\0\0\0WAVE", 12));
   folder.write("short.mid", std::string("MTh"));
   RecordingAudio device;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <set>
 
-#include "app/file_reader.h"
 #include "media/midi_check.h"
 #include "media/wave_file.h"
 
@@ -62,22 +61,6 @@ std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<st
   putLe(out, pcm.size(), 4);
   out.insert(out.end(), pcm.begin(), pcm.end());
   return out;
-}
-
-constexpr std::size_t kLargestMidiFile = 16 << 20;
-
-// The synthesiser may hang on a damaged file, so it only ever sees one that passed the check.
-bool playableMidi(const std::string& file) {
-  std::vector<std::uint8_t> bytes;
-  std::string reason;
-  if (readFileBytes(file, kLargestMidiFile, bytes, reason) == FileRead::Read) {
-    const MidiCheck check = checkMidi(bytes);
-    if (check.playable) return true;
-    reason = check.reason;
-  }
-  std::fprintf(stderr, "zelvo: %s: %s; playing on without this piece\n", file.c_str(),
-               reason.c_str());
-  return false;
 }
 
 }  // namespace
@@ -159,7 +142,7 @@ void SdlAudio::releaseEffect(EffectId effect) {
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0 || !playableMidi(file)) return 0;
+  if (users_ == 0 || !playableMidiFile(file)) return 0;
   Mix_Music* music = Mix_LoadMUS(file.c_str());
   if (!music) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
