@@ -50,11 +50,12 @@ soak_run() {
     --replay "$out/$name.keys" --trace "$out/$name.tsv" "${clears[@]}" \
     >/dev/null 2>"$out/$name.err" &
   local pid=$!
-  # Resident memory in KiB every 2 seconds while the run lasts (0 once it has ended).
+  # Resident memory in KiB five times a second while the run lasts: a headless run draws no
+  # pixels and may last only seconds, so coarser samples would catch little but its start.
   (while kill -0 "$pid" 2>/dev/null; do
     rss=$(ps -o rss= -p "$pid" || true)
     if [ "${rss:-0}" -gt 0 ]; then echo "$rss" >>"$out/$name.rss"; fi
-    sleep 2
+    sleep 0.2
   done) &
   local status=0
   wait "$pid" || status=$?
@@ -71,6 +72,10 @@ soak_run() {
     "$((peak / 1024)) MiB at most"
   if [ "$status" -ne 0 ] || [ "$reports" -ne 0 ]; then
     grep -E -A20 "ERROR: |runtime error:" "$out/$name.err" | head -60 || true
+    return 1
+  fi
+  if [ "$samples" -lt 8 ]; then
+    echo "$name: too short to judge its memory (give more frames)"
     return 1
   fi
   if [ "$last" -gt $((quarter + quarter / 5 + 16384)) ]; then
