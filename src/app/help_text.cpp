@@ -22,7 +22,7 @@ constexpr HelpItem kOptions[] = {
     {"--screenshot FRAME:FILE", "save frame FRAME (counted from 1) as a PNG; repeatable"},
     {"--trace FILE", "one tab-separated line of game state per frame"},
     {"--scene N", "start in scene N instead of the title"},
-    {"--epoch SECONDS", "calendar time of the virtual clock"},
+    {"--epoch SECONDS", "calendar time of the virtual clock, 0 to 1000000000000"},
     {"--clear-scene FRAME",
      "at frame FRAME take the scene's key enemy (start sign, gate, boss) out of play, so the "
      "course moves on; repeatable"},
