@@ -153,6 +153,7 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   picture.width = nextPowerOfTwo(pixels->w);
   picture.height = nextPowerOfTwo(pixels->h);
   const bool opaque = everyPixelOpaque(pixels);
+  picture.opaque = opaque;
   SDL_FreeSurface(pixels);
   const TextureId id = nextId_++;
   const LoadedTexture loaded = {id, picture.width, picture.height, opaque};
@@ -213,7 +214,12 @@ void SdlVideo::draw(const SpriteDraw& sprite) {
   const double degrees = sprite.rotation * 180.0 / M_PI;
   SDL_SetTextureColorMod(texture, (sprite.colour >> 16) & 0xFF, (sprite.colour >> 8) & 0xFF,
                          sprite.colour & 0xFF);
-  SDL_SetTextureAlphaMod(texture, (sprite.colour >> 24) & 0xFF);
+  const Uint8 alpha = (sprite.colour >> 24) & 0xFF;
+  SDL_SetTextureAlphaMod(texture, alpha);
+  // An opaque picture drawn at full alpha covers what lies below it, so it is copied rather
+  // than blended: the same pixels at a fraction of the software renderer's cost.
+  const bool covers = it->second.opaque && alpha == 0xFF;
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, degrees, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }

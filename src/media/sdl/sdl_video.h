@@ -38,6 +38,7 @@ class SdlVideo : public Video {
     SDL_Texture* texture = nullptr;
     int width = 0;  // the texture's power-of-two size
     int height = 0;
+    bool opaque = false;  // every pixel wholly opaque
   };
 
   SDL_Texture* textureOf(Picture& picture);
