@@ -5,14 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "app/file_reader.h"
 #include "media/picture_check.h"
 
 namespace {
 
 constexpr int kScreenWidth = 640;
+// Far more than a PNG of the largest side the header check lets through needs.
+constexpr std::size_t kLargestPictureFile = 64 << 20;
 constexpr int kScreenHeight = 480;
 
 int nextPowerOfTwo(int n) {
@@ -28,13 +29,6 @@ bool hasGraphicsDevice() {
     if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
   }
   return std::filesystem::exists("/dev/nvidia0", ec);
-}
-
-bool readFile(const std::string& file, std::vector<Uint8>& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // The file's pixels as decoded, in whatever format the file holds; null when no picture.
@@ -139,8 +133,9 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
     return {};
   }
   Picture picture;
-  if (!readFile(file, picture.file)) {
-    std::fprintf(stderr, "zelvo: %s: cannot be read\n", file.c_str());
+  std::string reason;
+  if (readFileBytes(file, kLargestPictureFile, picture.file, reason) != FileRead::Read) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), reason.c_str());
     return {};
   }
   SDL_Surface* pixels = decodeFile(picture.file);
