@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game.h"
-#include "app/logic_game.h"
+#include "world/game.h"
+#include "world/logic_game.h"
 
 namespace {
 

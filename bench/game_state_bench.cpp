@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/logic_game.h"
+#include "world/logic_game.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game.h"
-#include "app/logic_game.h"
+#include "world/game.h"
+#include "world/logic_game.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_video.h"

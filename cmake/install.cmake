@@ -11,7 +11,7 @@ set(ZELVO_ICON_SIZES 16 22 24 32 48 64 128 256)
 # changed) after configuring.
 file(RELATIVE_PATH ZELVO_SHARE_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR}
      /prefix/${CMAKE_INSTALL_DATADIR}/zelvo)
-set_property(SOURCE src/app/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              ZELVO_SHARE_FROM_BIN="${ZELVO_SHARE_FROM_BIN}")
 
 # The manual page is written from the help text.

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 namespace {
 

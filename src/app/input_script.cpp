@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/file_reader.h"
+#include "core/file_reader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "app/data_folder.h"
-#include "app/game.h"
+#include "core/data_folder.h"
+#include "world/game.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"

@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "app/game.h"
+#include "world/game.h"
 
 std::string traceHeader() {
   return "frame\tscene\tnext_scene\teyecatch\tplayer_x\tplayer_y\tplayer_vx\tplayer_vy\t"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/game.h"
+#include "world/game.h"
 #include "enemy/bosses.h"
 
 namespace {

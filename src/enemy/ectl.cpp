@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "app/game.h"
+#include "world/game.h"
 
 namespace {
 

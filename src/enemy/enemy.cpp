@@ -1,6 +1,6 @@
 #include "enemy/enemy.h"
 
-#include "app/game.h"
+#include "world/game.h"
 #include "enemy/enemy_settings.h"
 
 namespace {

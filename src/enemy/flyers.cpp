@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game.h"
+#include "world/game.h"
 #include "enemy/ordinary_kinds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "enemy/minions.h"
 
-#include "app/game.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kFirstCountdown = 200;

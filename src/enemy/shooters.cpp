@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "world/game.h"
 #include "enemy/ordinary_kinds.h"
 
 namespace {

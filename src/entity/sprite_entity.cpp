@@ -1,6 +1,6 @@
 #include "entity/sprite_entity.h"
 
-#include "app/game.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kScreenWidth = 640;

@@ -1,6 +1,6 @@
 #include "map/scene_maps.h"
 
-#include "app/game.h"
+#include "world/game.h"
 #include "map/stage_layouts.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/game.h"
-#include "app/integer_reader.h"
+#include "world/game.h"
+#include "core/integer_reader.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/data_folder.h"
-#include "app/dialogs.h"
-#include "app/integer_reader.h"
+#include "core/data_folder.h"
+#include "core/dialogs.h"
+#include "core/integer_reader.h"
 #include "media/input_device.h"
 
 namespace {

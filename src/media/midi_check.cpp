@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/file_reader.h"
+#include "core/file_reader.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "app/file_reader.h"
-#include "app/game.h"
+#include "core/file_reader.h"
 #include "media/wave_file.h"
 
 namespace {
@@ -21,7 +20,7 @@ void reportRefused(const std::string& file, const std::string& reason) {
 
 bool SCtl::init() {
   effects_ = {};
-  open_ = game_.platform.audio.openDevice();
+  open_ = audio_.openDevice();
   if (!open_) return false;
   for (int slot = 0; slot < kEffectSlots; ++slot) loadWave(slot, kEffectFiles[slot]);
   return true;
@@ -33,7 +32,7 @@ bool SCtl::loadWave(int slot, const std::string& file) {
   const FileRead read = readFileBytes(file, kLargestWaveFile, bytes, reason);
   if (read != FileRead::Read) {
     reportRefused(file, reason);
-    if (read == FileRead::CannotOpen) game_.showMessage("ファイルオープンに失敗しました");
+    if (read == FileRead::CannotOpen) dialogs_.show("ファイルオープンに失敗しました");
     return false;
   }
   const std::optional<WaveData> wave = decodeWave(bytes, reason);
@@ -41,7 +40,7 @@ bool SCtl::loadWave(int slot, const std::string& file) {
     reportRefused(file, reason);
     return false;
   }
-  effects_[slot] = game_.platform.audio.createEffect(wave->format, wave->pcm);
+  effects_[slot] = audio_.createEffect(wave->format, wave->pcm);
   if (effects_[slot] == 0) reportRefused(file, "the mixer cannot play it");
   return effects_[slot] != 0;
 }
@@ -51,15 +50,15 @@ EffectId SCtl::effectOf(int slot) const {
 }
 
 void SCtl::play(int slot) {
-  if (const EffectId effect = effectOf(slot)) game_.platform.audio.playEffect(effect, false);
+  if (const EffectId effect = effectOf(slot)) audio_.playEffect(effect, false);
 }
 
 void SCtl::playLoop(int slot) {
-  if (const EffectId effect = effectOf(slot)) game_.platform.audio.playEffect(effect, true);
+  if (const EffectId effect = effectOf(slot)) audio_.playEffect(effect, true);
 }
 
 void SCtl::stop(int slot) {
-  if (const EffectId effect = effectOf(slot)) game_.platform.audio.stopEffect(effect);
+  if (const EffectId effect = effectOf(slot)) audio_.stopEffect(effect);
 }
 
 void SCtl::stopAll() {
@@ -68,10 +67,10 @@ void SCtl::stopAll() {
 
 void SCtl::release() {
   for (EffectId& effect : effects_) {
-    if (effect != 0) game_.platform.audio.releaseEffect(effect);
+    if (effect != 0) audio_.releaseEffect(effect);
     effect = 0;
   }
   if (!open_) return;
-  game_.platform.audio.closeDevice();
+  audio_.closeDevice();
   open_ = false;
 }

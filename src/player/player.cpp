@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kCell = 32;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/angles.h"
-#include "app/game.h"
+#include "core/angles.h"
+#include "world/game.h"
 
 namespace {
 // Each homing kind carries its own degree-to-radian factor and turn rate.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game.h"
+#include "world/game.h"
 #include "shot/projectile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shot/bctl.h"
 
-#include "app/game.h"
+#include "world/game.h"
 #include "shot/shot_arrays.h"
 
 namespace {

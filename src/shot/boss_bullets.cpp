@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/angles.h"
-#include "app/game.h"
+#include "core/angles.h"
+#include "world/game.h"
 #include "shot/aiming.h"
 
 namespace {

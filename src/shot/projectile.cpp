@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/angles.h"
-#include "app/game.h"
+#include "core/angles.h"
+#include "world/game.h"
 
 void Projectile::launch(const Game& game, const ShotStart& start) {
   kind = start.kind;

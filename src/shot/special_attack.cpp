@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/game.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kCutInSpeed = 50;

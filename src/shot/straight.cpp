@@ -1,6 +1,6 @@
 #include "shot/straight.h"
 
-#include "app/game.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kPlayerShotCounterTop = 6;  // each picture shows for 7 steps

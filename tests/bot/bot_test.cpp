@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/logic_game.h"
+#include "world/logic_game.h"
 #include "map/scene_maps.h"
 #include "route.h"
 #include "search.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/angles.h"
+#include "core/angles.h"
 #include "boss_fixture.h"
 #include "shot/shot_arrays.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/angles.h"
+#include "core/angles.h"
 #include "boss_fixture.h"
 #include "shot/shot_arrays.h"
 

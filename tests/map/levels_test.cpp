@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/integer_reader.h"
+#include "core/integer_reader.h"
 #include "enemy/enemy_settings.h"
 #include "fakes.h"
 #include "map/scene_maps.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialogs.h"
+#include "core/dialogs.h"
 #include "fakes.h"
 #include "temp_folder.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "app/game.h"
+#include "world/game.h"
 #include "fakes.h"
 #include "media/wave_file.h"
 #include "temp_folder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "core/dialogs.h"
 #include "media/key_input.h"
 
 namespace {

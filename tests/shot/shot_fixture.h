@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "world/game.h"
 #include "fakes.h"
 #include "shot/shot_arrays.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/dialogs.h"
-#include "app/game.h"
+#include "core/clock.h"
+#include "core/dialogs.h"
+#include "world/game.h"
 #include "app/input_script.h"
 #include "media/audio.h"
 #include "media/input_device.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "app/game.h"
+#include "world/game.h"
 #include "every_shot.h"
 #include "fakes.h"
 #include "media/sdl/sdl_video.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/input_script.h"
-#include "app/logic_game.h"
+#include "world/logic_game.h"
 #include "search.h"
 
 namespace {

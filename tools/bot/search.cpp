@@ -10,7 +10,7 @@
 #include <ostream>
 #include <unordered_set>
 
-#include "app/logic_game.h"
+#include "world/logic_game.h"
 #include "route.h"
 
 namespace {

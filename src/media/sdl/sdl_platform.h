@@ -1,8 +1,8 @@
 #pragma once
 #include <SDL.h>
 
-#include "app/clock.h"
-#include "app/dialogs.h"
+#include "core/clock.h"
+#include "core/dialogs.h"
 
 class SdlClock : public Clock {
  public:

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/file_reader.h"
+#include "core/file_reader.h"
 #include "media/picture_check.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/logic_game.h"
+#include "world/logic_game.h"
 
 LogicGame::LogicGame(std::int64_t epoch) : clock(epoch) {
   dialogs.echo = false;

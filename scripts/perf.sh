@@ -4,8 +4,8 @@
 # The machine may be shared, so CPU time is measured rather than wall time, and each figure
 # is the median of several runs.
 #
-#   tools/perf.sh [PROGRAM [DATA]]     defaults: build/zelvo build/data
-#   RUNS=5 WINDOWED_FRAMES=600 tools/perf.sh
+#   scripts/perf.sh [PROGRAM [DATA]]     defaults: build/zelvo build/data
+#   RUNS=5 WINDOWED_FRAMES=600 scripts/perf.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/zelvo}")

@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "world/game.h"
 
 Game::Game(Platform platform_)
     : platform(platform_),
@@ -7,7 +7,7 @@ Game::Game(Platform platform_)
       bctl(*this),
       ectl(*this),
       music(platform_.audio),
-      sctl(*this),
+      sctl(platform_.audio, platform_.dialogs),
       gctl(*this) {}
 
 bool Game::startUp() {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/clock.h"
-#include "app/random.h"
+#include "core/clock.h"
+#include "core/random.h"
 #include "enemy/ectl.h"
 #include "enemy/enemy_board.h"
 #include "entity/counters.h"

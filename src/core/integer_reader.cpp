@@ -1,4 +1,4 @@
-#include "app/integer_reader.h"
+#include "core/integer_reader.h"
 
 #include <iomanip>
 

@@ -1,4 +1,4 @@
-#include "app/game_state.h"
+#include "world/game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic_game.h"
+#include "world/logic_game.h"
 #include "app/trace.h"
 #include "fakes.h"
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/clock.h"
-#include "app/dialogs.h"
-#include "app/game.h"
-#include "app/game_state.h"
+#include "core/clock.h"
+#include "core/dialogs.h"
+#include "world/game.h"
+#include "world/game_state.h"
 #include "media/audio.h"
 #include "media/input_device.h"
 #include "media/video.h"

@@ -6,7 +6,7 @@
 # sanitizer report, any run that does not end with status 0, or resident memory that keeps
 # growing (the last sample of a run more than 20% and 16 MiB above the one at its quarter).
 # Prints each run's frames, scenes, reports and memory.
-#   tools/soak.sh [FRAMES] [PROCESSES]
+#   scripts/soak.sh [FRAMES] [PROCESSES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 total=${1:-1000000}

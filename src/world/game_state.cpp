@@ -1,8 +1,8 @@
-#include "app/game_state.h"
+#include "world/game_state.h"
 
 #include <bit>
 
-#include "app/game.h"
+#include "world/game.h"
 
 struct GameStateAccess {
   static EnemyArrays& arrays(ECtl& ectl) { return ectl.arrays_; }

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz/ and runs each for SECONDS seconds (default 60). A finding stops the script with
 # the input saved under build-fuzz/findings/; add it to tests/fixtures/broken/ with its case.
-#   tools/fuzz.sh [SECONDS] [TARGET...]   targets: map_file key_file wave_file midi_check input_script
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   targets: map_file key_file wave_file midi_check input_script
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}

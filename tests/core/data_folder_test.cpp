@@ -1,4 +1,4 @@
-#include "app/data_folder.h"
+#include "core/data_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/dialogs.h"
+#include "core/dialogs.h"
 #include "fakes.h"
 #include "media/key_input.h"
 

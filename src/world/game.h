@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "app/clock.h"
-#include "app/dialogs.h"
-#include "app/random.h"
+#include "core/clock.h"
+#include "core/dialogs.h"
+#include "core/random.h"
 #include "enemy/ectl.h"
 #include "enemy/enemy_board.h"
 #include "entity/hit_box.h"
