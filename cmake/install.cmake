@@ -3,7 +3,7 @@
 # places under any prefix.
 include(GNUInstallDirs)
 
-set(ZELVO_VERSION 1.0.0)
+set(ZELVO_VERSION ${PROJECT_VERSION})
 set(ZELVO_APP_ID org.zelvo.Zelvo)
 set(ZELVO_ICON_SIZES 16 22 24 32 48 64 128 256)
 

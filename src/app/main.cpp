@@ -7,17 +7,18 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/data_folder.h"
-#include "world/game.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "core/data_folder.h"
+#include "core/system.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/game.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct SdlSession {
 // the data folder it then works in.
 CommandLine withAbsolutePaths(CommandLine options) {
   auto absolute = [](std::string& file) {
-    if (!file.empty()) file = std::filesystem::absolute(file).string();
+    if (!file.empty()) file = utf8Name(std::filesystem::absolute(utf8Path(file)));
   };
   absolute(options.dataDir);
   absolute(options.replayFile);
@@ -73,7 +74,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   const CommandLine options = withAbsolutePaths(givenOptions);
   const DataFolderSearch search = findDataFolder(options.dataDir, exeDir);
   std::error_code ec;
-  if (search.folder.empty() || (std::filesystem::current_path(search.folder, ec), ec)) {
+  if (search.folder.empty() || (std::filesystem::current_path(utf8Path(search.folder), ec), ec)) {
     std::string looked;
     for (const std::string& dir : search.looked) looked += "\n  " + dir;
     std::fprintf(stderr, "zelvo: no data folder found (give one with --data DIR); looked in:%s\n",
@@ -189,7 +190,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   }
 
   if (!options.recordFile.empty()) {
-    std::ofstream out(options.recordFile);
+    std::ofstream out(utf8Path(options.recordFile), std::ios::binary);
     out << formatInputScript(recorder.runs());
     if (!out) {
       std::fprintf(stderr, "zelvo: cannot write the recording %s\n", options.recordFile.c_str());

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 
+#include "core/system.h"
 #include "world/game.h"
 
 std::string traceHeader() {
@@ -24,7 +25,7 @@ std::string traceRow(int frame, Game& game) {
 }
 
 bool TraceWriter::open(const std::string& file) {
-  file_ = std::fopen(file.c_str(), "w");
+  file_ = openFile(file, "wb");
   if (!file_) return false;
   std::fprintf(file_, "%s\n", traceHeader().c_str());
   return true;

@@ -1,10 +1,10 @@
 #include "core/data_folder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+
+#include "core/system.h"
 
 namespace fs = std::filesystem;
 
@@ -28,22 +28,6 @@ bool isFile(const fs::path& file) {
   return fs::is_regular_file(file, ec);
 }
 
-// A program started through $PATH has no folder in its name.
-fs::path searchPath(const std::string& name) {
-  const std::string path = environment("PATH");
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find(':', start);
-    if (end == std::string::npos) end = path.size();
-    const fs::path candidate = fs::path(path.substr(start, end - start)) / name;
-    std::error_code ec;
-    if (end > start && isFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
-      return fs::absolute(candidate, ec);
-    start = end + 1;
-  }
-  return {};
-}
-
 }  // namespace
 
 DataFolderSearch findDataFolder(const std::string& given, const std::string& programDir) {
@@ -51,15 +35,15 @@ DataFolderSearch findDataFolder(const std::string& given, const std::string& pro
   const std::string chosen = given.empty() ? environment("ZELVO_DATA") : given;
   if (!chosen.empty()) {
     search.looked.push_back(chosen);
-    if (isFolder(chosen)) search.folder = chosen;
+    if (isFolder(utf8Path(chosen))) search.folder = chosen;
     return search;
   }
-  const fs::path candidates[] = {fs::path(programDir) / "data",
-                                 (fs::path(programDir) / ZELVO_SHARE_FROM_BIN).lexically_normal()};
+  const fs::path candidates[] = {utf8Path(programDir) / "data",
+                                 (utf8Path(programDir) / ZELVO_SHARE_FROM_BIN).lexically_normal()};
   for (const fs::path& dir : candidates) {
-    search.looked.push_back(dir.string());
+    search.looked.push_back(utf8Name(dir));
     if (isFolder(dir)) {
-      search.folder = dir.string();
+      search.folder = utf8Name(dir);
       break;
     }
   }
@@ -67,23 +51,12 @@ DataFolderSearch findDataFolder(const std::string& given, const std::string& pro
 }
 
 std::string programFolder(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) {
-    const std::string_view name = argv0;
-    exe = name.find('/') == std::string_view::npos ? searchPath(argv0) : fs::absolute(argv0, ec);
-  }
-  return exe.parent_path().string();
+  return utf8Name(programPath(argv0).parent_path());
 }
 
 std::string findKeyFile() {
-  fs::path config = environment("XDG_CONFIG_HOME");
-  // Relative settings paths are not valid; they fall back to the default like an unset one.
-  if (!config.is_absolute()) {
-    const std::string home = environment("HOME");
-    config = home.empty() ? fs::path() : fs::path(home) / ".config";
-  }
+  const fs::path config = settingsRoot();
   const fs::path personal = config / "zelvo" / "key.txt";
-  if (!config.empty() && isFile(personal)) return personal.string();
+  if (!config.empty() && isFile(personal)) return utf8Name(personal);
   return "key.txt";
 }

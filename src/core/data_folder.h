@@ -15,6 +15,6 @@ DataFolderSearch findDataFolder(const std::string& given, const std::string& pro
 // The folder of the running program, found without the current folder's help where possible.
 std::string programFolder(const char* argv0);
 
-// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is
-// there, else key.txt in the current folder, which is the data folder.
+// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/; on Windows
+// %APPDATA%\zelvo\) when it is there, else key.txt in the current folder, the data folder.
 std::string findKeyFile();

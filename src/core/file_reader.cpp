@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/system.h"
+
 FileRead readFileBytes(const std::string& file, std::size_t maxBytes,
                        std::vector<std::uint8_t>& bytes, std::string& reason) {
   std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
+  const auto status = std::filesystem::status(utf8Path(file), ec);
   if (ec || !std::filesystem::exists(status)) {
     reason = "no such file";
     return FileRead::CannotOpen;
@@ -18,7 +20,7 @@ FileRead readFileBytes(const std::string& file, std::size_t maxBytes,
     reason = std::filesystem::is_directory(status) ? "a folder, not a file" : "not a regular file";
     return FileRead::CannotOpen;
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openFile(file, "rb"), std::fclose);
   if (!in) {
     reason = std::strerror(errno);
     return FileRead::CannotOpen;

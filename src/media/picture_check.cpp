@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/system.h"
+
 namespace {
 
 // The signature, then the IHDR chunk: length 13, its name, width and height.
@@ -36,10 +38,10 @@ std::string pictureHeaderFault(const std::vector<std::uint8_t>& head) {
 
 std::string pictureFileFault(const std::string& file) {
   std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
+  const auto status = std::filesystem::status(utf8Path(file), ec);
   if (ec || !std::filesystem::exists(status)) return "no such file";
   if (!std::filesystem::is_regular_file(status)) return "not a regular file";
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openFile(file, "rb"), std::fclose);
   if (!in) return "cannot be opened";
   std::vector<std::uint8_t> head(kHeaderBytes);
   head.resize(std::fread(head.data(), 1, head.size(), in.get()));

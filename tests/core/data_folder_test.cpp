@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dialogs.h"
+#include "core/system.h"
 #include "fakes.h"
 #include "media/key_input.h"
 
@@ -22,19 +23,9 @@ class ScopedVariable {
  public:
   ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
+    setEnvironment(name, value ? value->c_str() : nullptr);
   }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
+  ~ScopedVariable() { setEnvironment(name_, old_ ? old_->c_str() : nullptr); }
 
  private:
   const char* name_;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "link_or_copy.h"
+
 namespace fs = std::filesystem;
 
 std::string BossTest::dataDir;
@@ -39,7 +41,7 @@ void BossTest::SetUpTestSuite() {
   fs::remove_all(dir);
   fs::create_directories(dir);
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
-    fs::create_symlink(entry.path(), dir / entry.path().filename());
+    linkOrCopy(entry.path(), dir / entry.path().filename());
   }
   const std::pair<const char*, Furniture> arenas[] = {{"boss1.txt", Furniture::Walls},
                                                       {"Boss2.txt", Furniture::Walls},

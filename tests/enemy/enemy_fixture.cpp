@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "game/gctl.h"
+#include "link_or_copy.h"
 #include "map/stage_layouts.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +34,7 @@ void EnemyTest::SetUpTestSuite() {
   fs::remove_all(dir);
   fs::create_directories(dir);
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
-    fs::create_symlink(entry.path(), dir / entry.path().filename());
+    linkOrCopy(entry.path(), dir / entry.path().filename());
   }
   for (const BlockFile& block : stage1Files()) {
     fs::remove(dir / block.file);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include "link_or_copy.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,7 +45,7 @@ PlayerWorld::PlayerWorld(int scene, const std::map<std::string, std::string>& ma
   fs::create_directories(folder_);
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     const std::string name = entry.path().filename().string();
-    if (maps.count(name) == 0) fs::create_symlink(entry.path(), folder_ / name);
+    if (maps.count(name) == 0) linkOrCopy(entry.path(), folder_ / name);
   }
   for (const auto& [name, text] : maps) std::ofstream(folder_ / name) << text;
   test.game->gctl.nextScene = scene;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -87,7 +88,7 @@ void Canvas::arc(double cx, double cy, double r, double thickness, double fromDe
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
       const double d = std::hypot(dx, dy);
       if (d > r || d <= r - thickness) continue;
-      double angle = std::atan2(dy, dx) * 180.0 / M_PI;
+      double angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
       while (angle < fromDegrees) angle += 360;
       if (angle <= toDegrees) put(x, y, colour);
     }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/paint_kit.h"
@@ -201,7 +202,7 @@ void bossGate(Canvas& c, const Studio& s) {
 void flash(Canvas& c, const Studio&) {
   constexpr double kX = 40, kY = 40;
   for (int k = 0; k < 8; ++k) {
-    const double a = k * M_PI / 4 + M_PI / 8;
+    const double a = k * std::numbers::pi / 4 + std::numbers::pi / 8;
     const double r = k % 2 ? 22 : 30;
     c.line(kX, kY, kX + std::cos(a) * r, kY + std::sin(a) * r, pal::glowYellow, 3);
   }
@@ -226,7 +227,7 @@ void smoke(Canvas& c, const Studio&) {
   cloud.outline(pal::slate);
   c.paste(cloud, 0, 0);
   for (int k = 0; k < 6; ++k) {
-    const double a = k * M_PI / 3 + 0.4;
+    const double a = k * std::numbers::pi / 3 + 0.4;
     twinkle(c, static_cast<int>(kX + std::cos(a) * 36), static_cast<int>(kY + std::sin(a) * 36), 3,
             k % 2 ? pal::yellow : pal::white);
   }

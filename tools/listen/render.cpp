@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/system.h"
 #include "media/sdl/sdl_audio.h"
 
 namespace {
@@ -59,10 +60,12 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
     error = "no file " + request.file;
     return false;
   }
-  // The disk driver writes nowhere and, with no delay, mixes as fast as it can.
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  // The disk driver, with no delay, mixes as fast as it can; what it writes is thrown away
+  // (a temporary file, as no null device is named the same on every system).
+  const std::filesystem::path sink = std::filesystem::temp_directory_path() / "zelvo_listen.raw";
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", utf8Name(sink).c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
   // The driver warns, at the highest priority, that it writes to a file: that is wanted here.
   SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
   SdlAudio audio;
@@ -99,6 +102,8 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
   if (piece) Mix_FreeMusic(piece);
   if (effect) Mix_FreeChunk(effect);
   audio.closeDevice();
+  std::error_code ignored;
+  std::filesystem::remove(sink, ignored);
   if (!finished) {
     error = played < 0 ? std::string("cannot play: ") + Mix_GetError() : "the mixer stalled";
     return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 
 #include "core/file_reader.h"
 #include "media/picture_check.h"
@@ -206,7 +207,7 @@ void SdlVideo::draw(const SpriteDraw& sprite) {
   if (sprite.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
   // The turn is about the picture's own top-left corner, which lies at the position.
   const SDL_FPoint centre = {sprite.x - dest.x, sprite.y - dest.y};
-  const double degrees = sprite.rotation * 180.0 / M_PI;
+  const double degrees = sprite.rotation * 180.0 / std::numbers::pi;
   SDL_SetTextureColorMod(texture, (sprite.colour >> 16) & 0xFF, (sprite.colour >> 8) & 0xFF,
                          sprite.colour & 0xFF);
   const Uint8 alpha = (sprite.colour >> 24) & 0xFF;

@@ -1,11 +1,11 @@
-#include "media/sdl/x11_box_focus.h"
-
 #include <SDL.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+
+#include "media/sdl/box_focus.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool windowManagerRuns(Display* display) {
 
 }  // namespace
 
-X11BoxFocus::X11BoxFocus() {
+BoxFocus::BoxFocus() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
   Display* display = XOpenDisplay(nullptr);
@@ -38,16 +38,16 @@ X11BoxFocus::X11BoxFocus() {
   }
   // The windows there before the box, taken now so that the box cannot be among them.
   std::vector<Window> before = topLevelWindows(display);
-  watcher_ = std::thread(&X11BoxFocus::watch, this, display,
+  watcher_ = std::thread(&BoxFocus::watch, this, display,
                          std::vector<unsigned long>(before.begin(), before.end()));
 }
 
-X11BoxFocus::~X11BoxFocus() {
+BoxFocus::~BoxFocus() {
   done_ = true;
   if (watcher_.joinable()) watcher_.join();
 }
 
-void X11BoxFocus::watch(void* opened, std::vector<unsigned long> before) {
+void BoxFocus::watch(void* opened, std::vector<unsigned long> before) {
   auto* display = static_cast<Display*>(opened);
   while (!done_) {
     for (const Window window : topLevelWindows(display)) {

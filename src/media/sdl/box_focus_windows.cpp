@@ -1,0 +1,5 @@
+#include "media/sdl/box_focus.h"
+
+BoxFocus::BoxFocus() = default;
+
+BoxFocus::~BoxFocus() = default;
