@@ -22,7 +22,9 @@ int SDLCALL readable(const char* path, void*) {
 }
 
 // SDL_SOUNDFONTS wins; else the soundfont the setup installs; else the mixer's own default.
+// A mixer that plays MIDI through the system's synthesiser (Windows) needs none.
 void chooseSoundFont() {
+  if (!Mix_HasMusicDecoder("FLUIDSYNTH")) return;
   const char* named = SDL_getenv("SDL_SOUNDFONTS");
   if (named && *named) {
     Mix_SetSoundFonts(nullptr);
@@ -96,8 +98,11 @@ void SdlAudio::closeDevice() {
   Mix_HaltMusic();
   for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
   for (auto& [id, music] : music_) Mix_FreeMusic(music);
+  for (Mix_Music* music : retired_) Mix_FreeMusic(music);
   effects_.clear();
   music_.clear();
+  retired_.clear();
+  playing_ = 0;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -156,17 +161,25 @@ MusicId SdlAudio::loadMusic(const std::string& file) {
 void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
   Mix_HaltMusic();
+  playing_ = 0;
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second, -1);
+  if (it != music_.end() && Mix_PlayMusic(it->second, -1) == 0) playing_ = music;
 }
 
 void SdlAudio::stopMusic() {
   if (users_ > 0) Mix_HaltMusic();
+  playing_ = 0;
 }
 
 void SdlAudio::releaseMusic(MusicId music) {
   auto it = music_.find(music);
   if (it == music_.end()) return;
-  Mix_FreeMusic(it->second);
+  if (playing_ == music) stopMusic();
+  retired_.push_back(it->second);
   music_.erase(it);
+  constexpr std::size_t kRetiredKept = 2;
+  if (retired_.size() > kRetiredKept) {
+    Mix_FreeMusic(retired_.front());
+    retired_.pop_front();
+  }
 }

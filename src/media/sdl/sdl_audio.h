@@ -1,12 +1,14 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <deque>
 #include <map>
 
 #include "media/audio.h"
 
-// The audio seam on SDL2_mixer; MIDI plays through FluidSynth. Each effect has a mixer
-// channel of its own, so effects never cut each other off.
+// The audio seam on SDL2_mixer; MIDI plays through FluidSynth, or on Windows through the
+// system's synthesiser. Each effect has a mixer channel of its own, so effects never cut each
+// other off.
 class SdlAudio : public Audio {
  public:
   ~SdlAudio() override;
@@ -35,5 +37,10 @@ class SdlAudio : public Audio {
   int users_ = 0;
   std::map<EffectId, Effect> effects_;
   std::map<MusicId, Mix_Music*> music_;
+  MusicId playing_ = 0;
+  // Windows' MIDI streams (Wine's at least) may still call back into a piece just after it
+  // stopped, while the next piece's stream opens; a released piece is freed only after two
+  // more releases, or with the device.
+  std::deque<Mix_Music*> retired_;
   std::uint32_t nextId_ = 1;
 };
