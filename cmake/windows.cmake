@@ -1,10 +1,20 @@
 # The Windows build: the DLLs beside the programs, a console twin of the game for the
 # command-line aids, and the zip package zelvo-VERSION-windows-x86_64.zip.
 
+# Unzipped, the data folder is beside the program; installed under a prefix, it is where the
+# Linux install rules put it.
+include(GNUInstallDirs)
+file(RELATIVE_PATH ZELVO_SHARE_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR}
+     /prefix/${CMAKE_INSTALL_DATADIR}/zelvo)
+set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             ZELVO_SHARE_FROM_BIN="${ZELVO_SHARE_FROM_BIN}")
+
 # The game shows no console window; zelvo-console.exe is the same program for a terminal.
 set_target_properties(zelvo PROPERTIES WIN32_EXECUTABLE ON)
 add_executable(zelvo_console src/app/main.cpp)
 target_link_libraries(zelvo_console PRIVATE zelvo_sdl)
+target_link_libraries(zelvo PRIVATE ${SDL2_MAIN_LIBRARY})
+target_link_libraries(zelvo_console PRIVATE ${SDL2_MAIN_LIBRARY})
 set_target_properties(zelvo_console PROPERTIES OUTPUT_NAME zelvo-console)
 
 set(ZELVO_RUNTIME_DLLS)

@@ -10,6 +10,7 @@
 #include "art/legibility.h"
 #include "art/painters.h"
 #include "art/palette.h"
+#include "core/system.h"
 #include "datagen/datagen.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool savePng(const Canvas& canvas, const std::filesystem::path& file) {
     std::memcpy(row, canvas.pixels().data() + static_cast<size_t>(y) * canvas.width(),
                 sizeof(std::uint32_t) * canvas.width());
   }
-  const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+  const bool ok = IMG_SavePNG(surface, utf8Name(file).c_str()) == 0;
   SDL_FreeSurface(surface);
   return ok;
 }
