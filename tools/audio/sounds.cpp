@@ -25,7 +25,7 @@ float timeOf(std::size_t i) {
 
 // Sparse clicks that die away: the debris of an explosion.
 float crackle(Noise& noise, float t, float rate, float decay) {
-  const float chance = rate / kEffectRate * std::exp(-t * decay);
+  const float chance = rate / kEffectRate * synthExp(-t * decay);
   return (noise.next() * 0.5f + 0.5f) < chance ? noise.next() : 0.0f;
 }
 
@@ -37,10 +37,10 @@ std::vector<float> shoot() {
   float phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = timeOf(i);
-    phase += kTwoPi * (300.0f + 1500.0f * std::exp(-t * 16.0f)) / kEffectRate;
-    const float tone = std::tanh(3.0f * std::sin(phase)) * std::exp(-t * 20.0f);
+    phase += kTwoPi * (300.0f + 1500.0f * synthExp(-t * 16.0f)) / kEffectRate;
+    const float tone = synthTanh(3.0f * synthSin(phase)) * synthExp(-t * 20.0f);
     const float n = noise.next();
-    const float click = (n - smooth.step(n, 2000.0f)) * std::exp(-t * 90.0f);
+    const float click = (n - smooth.step(n, 2000.0f)) * synthExp(-t * 90.0f);
     out[i] = 0.7f * tone + 0.5f * click;
   }
   return out;
@@ -53,9 +53,9 @@ std::vector<float> swing() {
   BandPass band;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = timeOf(i);
-    const float pass = std::sin(3.14159265f * std::min(t / 0.2f, 1.0f));
+    const float pass = synthSin(3.14159265f * std::min(t / 0.2f, 1.0f));
     const float centre = 450.0f + 2600.0f * pass;
-    const float level = t < 0.05f ? t / 0.05f : std::exp(-(t - 0.05f) * 9.0f);
+    const float level = t < 0.05f ? t / 0.05f : synthExp(-(t - 0.05f) * 9.0f);
     out[i] = band.step(noise.next(), centre, 0.5f) * level;
   }
   return out;
@@ -69,10 +69,10 @@ std::vector<float> deth() {
   float phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = timeOf(i);
-    const float cutoff = 300.0f + 6000.0f * std::exp(-t * 12.0f);
-    const float body = burst.step(noise.next(), cutoff) * 2.5f * std::exp(-t * 8.0f);
-    phase += kTwoPi * (45.0f + 120.0f * std::exp(-t * 20.0f)) / kEffectRate;
-    const float thump = std::sin(phase) * std::exp(-t * 12.0f);
+    const float cutoff = 300.0f + 6000.0f * synthExp(-t * 12.0f);
+    const float body = burst.step(noise.next(), cutoff) * 2.5f * synthExp(-t * 8.0f);
+    phase += kTwoPi * (45.0f + 120.0f * synthExp(-t * 20.0f)) / kEffectRate;
+    const float thump = synthSin(phase) * synthExp(-t * 12.0f);
     out[i] = body + 0.8f * thump + 0.6f * crackle(noise, t, 900.0f, 9.0f);
   }
   return out;
@@ -88,16 +88,16 @@ std::vector<float> damage() {
   float phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = timeOf(i);
-    phase += kTwoPi * (28.0f + 70.0f * std::exp(-t * 5.0f)) / kEffectRate;
-    const float boom = std::sin(phase) * std::exp(-t * 3.5f);
-    const float first = blast.step(noise.next(), 150.0f + 3500.0f * std::exp(-t * 4.0f)) * 2.5f *
-                        std::exp(-t * 4.5f);
+    phase += kTwoPi * (28.0f + 70.0f * synthExp(-t * 5.0f)) / kEffectRate;
+    const float boom = synthSin(phase) * synthExp(-t * 3.5f);
+    const float first = blast.step(noise.next(), 150.0f + 3500.0f * synthExp(-t * 4.0f)) * 2.5f *
+                        synthExp(-t * 4.5f);
     const float late = t < 0.12f ? 0.0f : t - 0.12f;
     const float again = t < 0.12f
                             ? 0.0f
-                            : second.step(noise.next(), 200.0f + 2500.0f * std::exp(-late * 6.0f)) *
-                                  2.0f * std::exp(-late * 7.0f);
-    const float low = rumble.step(noise.next(), 90.0f) * 6.0f * std::exp(-t * 2.2f);
+                            : second.step(noise.next(), 200.0f + 2500.0f * synthExp(-late * 6.0f)) *
+                                  2.0f * synthExp(-late * 7.0f);
+    const float low = rumble.step(noise.next(), 90.0f) * 6.0f * synthExp(-t * 2.2f);
     const float fade = t > 0.9f ? (1.1f - t) / 0.2f : 1.0f;
     out[i] = (0.9f * boom + first + again + low + 0.5f * crackle(noise, t, 400.0f, 3.0f)) * fade;
   }

@@ -4,6 +4,13 @@
 
 constexpr int kEffectRate = 44100;
 
+// exp, sin and tanh from arithmetic alone. The C libraries' own differ in the last bit between
+// systems (glibc and Windows' runtime), which once moved one sample of an effect by one step;
+// these give the same samples on every build.
+float synthExp(float x);
+float synthSin(float x);
+float synthTanh(float x);
+
 // White noise from a fixed seed, so every build writes the same files.
 class Noise {
  public:
