@@ -13,8 +13,12 @@ set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 set_target_properties(zelvo PROPERTIES WIN32_EXECUTABLE ON)
 add_executable(zelvo_console src/app/main.cpp)
 target_link_libraries(zelvo_console PRIVATE zelvo_sdl)
-target_link_libraries(zelvo PRIVATE ${SDL2_MAIN_LIBRARY})
-target_link_libraries(zelvo_console PRIVATE ${SDL2_MAIN_LIBRARY})
+# The tools keep their own main (console programs); SDL's headers would rename it.
+target_compile_definitions(zelvo_datagen PRIVATE SDL_MAIN_HANDLED)
+target_compile_definitions(zelvo_listen PRIVATE SDL_MAIN_HANDLED)
+# mingw's own main calls WinMain, which SDL2main turns into the game's SDL_main.
+target_link_libraries(zelvo PRIVATE mingw32 ${SDL2_MAIN_LIBRARY})
+target_link_libraries(zelvo_console PRIVATE mingw32 ${SDL2_MAIN_LIBRARY})
 set_target_properties(zelvo_console PROPERTIES OUTPUT_NAME zelvo-console)
 
 set(ZELVO_RUNTIME_DLLS)
