@@ -79,13 +79,23 @@ TEST(DataFolder, SearchOrderAndWhereItLooked) {
     if (c.shareExists) s.make("prefix/share/zelvo");
     ScopedVariable variable("ZELVO_DATA", c.variable);
     const DataFolderSearch search = findDataFolder(c.given, bin);
-    EXPECT_EQ(search.folder, c.found) << c.what;
-    EXPECT_EQ(search.looked, c.looked) << c.what;
+    // As paths: Windows joins with either separator.
+    EXPECT_EQ(fs::path(search.folder), fs::path(c.found)) << c.what;
+    EXPECT_EQ(std::vector<fs::path>(search.looked.begin(), search.looked.end()),
+              std::vector<fs::path>(c.looked.begin(), c.looked.end()))
+        << c.what;
   }
+}
+
+// Windows keeps settings in %APPDATA%, whatever XDG_CONFIG_HOME says.
+bool settingsFollowXdg(const Scratch& s) {
+  ScopedVariable configVariable("XDG_CONFIG_HOME", s.root.string());
+  return settingsRoot() == s.root;
 }
 
 TEST(KeyFile, PersonalFileComesBeforeTheDataFolder) {
   Scratch s("key");
+  if (!settingsFollowXdg(s)) GTEST_SKIP() << "settings do not follow XDG_CONFIG_HOME here";
   const std::string home = s.make("home");
   const std::string config = s.make("config");
   const std::string homeKey = home + "/.config/zelvo/key.txt";
@@ -124,6 +134,7 @@ TEST(KeyFile, PersonalFileComesBeforeTheDataFolder) {
 
 TEST(KeyFile, InputReadsThePersonalButtonNumbers) {
   Scratch s("key_input");
+  if (!settingsFollowXdg(s)) GTEST_SKIP() << "settings do not follow XDG_CONFIG_HOME here";
   const fs::path previous = fs::current_path();
   fs::current_path(s.make("data"));
   std::ofstream("key.txt") << "1 2 3 4";

@@ -29,6 +29,7 @@ TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverThrows) {
       {"nothing", dir / "none.bin", 100, FileRead::CannotOpen, "no such file"},
   };
   for (const Case& c : cases) {
+    if (c.file == "/dev/null" && !fs::exists(c.file)) continue;  // Windows has no such device
     std::vector<std::uint8_t> bytes;
     std::string reason;
     EXPECT_EQ(readFileBytes(c.file.string(), c.maxBytes, bytes, reason), c.result) << c.name;
