@@ -160,7 +160,7 @@ std::map<std::uint32_t, double> mainColours(const SDL_Surface& picture) {
   return shares;
 }
 
-// Pixel counts by 0xRRGGBB of a 24- or 32-bit XWD screen dump.
+// Pixel counts by 0xRRGGBB of an XWD screen dump of 24 or 32 bits a pixel.
 std::map<std::uint32_t, int> xwdColours(const fs::path& file) {
   const std::vector<std::uint8_t> bytes = bytesOf(file);
   std::map<std::uint32_t, int> counts;
@@ -172,13 +172,15 @@ std::map<std::uint32_t, int> xwdColours(const fs::path& file) {
   const std::uint32_t headerSize = card(0), width = card(4), height = card(5), byteOrder = card(7),
                       bitsPerPixel = card(11), bytesPerLine = card(12), colours = card(19);
   const std::size_t start = headerSize + colours * 12;
-  if (bitsPerPixel != 32 || start + std::size_t(height) * bytesPerLine > bytes.size())
+  const std::uint32_t step = bitsPerPixel / 8;
+  if ((step != 3 && step != 4) || start + std::size_t(height) * bytesPerLine > bytes.size())
     return counts;
   for (std::uint32_t y = 0; y < height; ++y) {
     for (std::uint32_t x = 0; x < width; ++x) {
-      const std::uint8_t* p = &bytes[start + y * bytesPerLine + x * 4];
-      const std::uint32_t pixel =
-          byteOrder == 0 ? p[0] | p[1] << 8 | p[2] << 16 : p[3] | p[2] << 8 | p[1] << 16;
+      const std::uint8_t* p = &bytes[start + y * bytesPerLine + x * step];
+      const std::uint32_t pixel = byteOrder == 0
+                                      ? p[0] | p[1] << 8 | p[2] << 16
+                                      : p[step - 1] | p[step - 2] << 8 | p[step - 3] << 16;
       ++counts[pixel & 0xFFFFFF];
     }
   }
