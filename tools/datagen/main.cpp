@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
   if (ec) {
-    std::fprintf(stderr, "zelvo_datagen: cannot create %s\n", data.c_str());
+    std::fprintf(stderr, "zelvo_datagen: cannot create %s\n", argv[2]);
     return 1;
   }
   const bool ok = writePictures(assets, data) && writeSounds(data) && writeMusic(assets, data) &&

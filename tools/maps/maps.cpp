@@ -11,10 +11,13 @@ bool writeMaps(const fs::path& assetsDir, const fs::path& dataDir) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(assetsDir / "maps", ec)) {
     if (entry.path().extension() != ".txt") continue;
-    fs::copy_file(entry.path(), dataDir / entry.path().filename(),
-                  fs::copy_options::overwrite_existing, ec);
+    // Removed first: the Windows runtime's copy_file takes any two files for the same one
+    // (no inode numbers) and will not overwrite.
+    const fs::path copy = dataDir / entry.path().filename();
+    fs::remove(copy, ec);
+    fs::copy_file(entry.path(), copy, ec);
     if (ec) {
-      std::fprintf(stderr, "zelvo_datagen: cannot copy %s\n", entry.path().c_str());
+      std::fprintf(stderr, "zelvo_datagen: cannot copy %s\n", entry.path().string().c_str());
       return false;
     }
   }
