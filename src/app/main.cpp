@@ -7,41 +7,20 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/data_folder.h"
-#include "world/game.h"
+#include "app/frame_pacer.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "core/data_folder.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/game.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
-// It sleeps rather than spins: a frame starting a fraction of a millisecond late is not seen.
-class FramePacer {
- public:
-  FramePacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
-  void wait() {
-    next_ += static_cast<Uint64>(kFrameSeconds * frequency_);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now > next_ + frequency_ / 10) {
-      next_ = now;  // far behind: do not rush to catch up
-      return;
-    }
-    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency_));
-  }
-
- private:
-  Uint64 frequency_;
-  Uint64 next_;
-};
 
 // Closes SDL when the run ends, whichever way it ends. Made before any SDL object of the run,
 // it is destroyed after all of them: SDL may not be quit under a live window or device.
@@ -147,7 +126,8 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
-    FramePacer pacer;
+    SteadyPacerClock pacerClock;
+    FramePacer pacer(pacerClock);
     int frame = 0;
     bool running = status == 0;
     while (running) {
