@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/frame_pacer.h"
+#include "app/frame_times.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
@@ -44,6 +45,7 @@ CommandLine withAbsolutePaths(CommandLine options) {
   absolute(options.replayFile);
   absolute(options.recordFile);
   absolute(options.traceFile);
+  absolute(options.frameTimesFile);
   for (ScreenshotRequest& shot : options.screenshots) absolute(shot.file);
   return options;
 }
@@ -126,11 +128,21 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
+    FrameTimesWriter frameTimes;
+    if (status == 0 && !options.frameTimesFile.empty() &&
+        !frameTimes.open(options.frameTimesFile)) {
+      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
+                   options.frameTimesFile.c_str());
+      game->shutdown();
+      status = 1;
+    }
+
     SteadyPacerClock pacerClock;
     FramePacer pacer(pacerClock);
     int frame = 0;
     bool running = status == 0;
     while (running) {
+      const std::int64_t workStarted = mainThreadMicroseconds();
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         sdlInput.handleEvent(event);
@@ -163,9 +175,15 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       }
       if (options.frames > 0 && frame >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
+      frameTimes.write(frame, mainThreadMicroseconds() - workStarted);
       if (!options.headless) pacer.wait();
     }
     if (game->gameRunning) game->shutdown();
+    if (!frameTimes.close()) {
+      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
+                   options.frameTimesFile.c_str());
+      status = 1;
+    }
   }
 
   if (!options.recordFile.empty()) {
