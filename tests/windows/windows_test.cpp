@@ -133,7 +133,8 @@ TEST(Windows, TheDataGeneratorMakesTheSamePicturesSoundsAndFiles) {
   int compared = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     const fs::path name = entry.path().filename();
-    if (name == ".stamp") continue;
+    // The music's renderings need FluidSynth: the Windows build plays the pieces themselves.
+    if (name == ".stamp" || name.extension() == ".ogg") continue;
     const fs::path theirs = kWindows / "data" / name;
     const std::string kind = name.extension().string();
     const bool same = kind == ".png"   ? samePixels(entry.path(), theirs)

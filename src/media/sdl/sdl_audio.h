@@ -6,9 +6,9 @@
 
 #include "media/audio.h"
 
-// The audio seam on SDL2_mixer; MIDI plays through FluidSynth, or on Windows through the
-// system's synthesiser. Each effect has a mixer channel of its own, so effects never cut each
-// other off.
+// The audio seam on SDL2_mixer; MIDI plays from its rendering when the data folder has one,
+// else through FluidSynth (on Windows, the system's synthesiser). Each effect has a mixer
+// channel of its own, so effects never cut each other off.
 class SdlAudio : public Audio {
  public:
   ~SdlAudio() override;
@@ -32,15 +32,21 @@ class SdlAudio : public Audio {
     int channel = 0;
   };
 
+  // A piece: the mixer's music and, for a rendering, the bytes it plays from.
+  struct Piece {
+    Mix_Music* music = nullptr;
+    std::vector<std::uint8_t> rendering;
+  };
+
   int freeChannel();
 
   int users_ = 0;
   std::map<EffectId, Effect> effects_;
-  std::map<MusicId, Mix_Music*> music_;
+  std::map<MusicId, Piece> music_;
   MusicId playing_ = 0;
   // Windows' MIDI streams (Wine's at least) may still call back into a piece just after it
   // stopped, while the next piece's stream opens; a released piece is freed only after two
   // more releases, or with the device.
-  std::deque<Mix_Music*> retired_;
+  std::deque<Piece> retired_;
   std::uint32_t nextId_ = 1;
 };
