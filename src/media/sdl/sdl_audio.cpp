@@ -26,6 +26,7 @@ int SDLCALL readable(const char* path, void*) {
 // SDL_SOUNDFONTS wins; else the soundfont the setup installs; else the mixer's own default.
 // A mixer that plays MIDI through the system's synthesiser (Windows) needs none.
 void chooseSoundFont() {
+  Mix_Init(MIX_INIT_MID);  // the MIDI players are otherwise loaded with the first piece
   if (!Mix_HasMusicDecoder("FLUIDSYNTH")) return;
   const char* named = SDL_getenv("SDL_SOUNDFONTS");
   if (named && *named) {
