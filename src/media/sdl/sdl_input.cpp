@@ -2,10 +2,6 @@
 
 namespace {
 
-const SDL_Scancode kSlotKeys[kKeySlots] = {SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT,
-                                           SDL_SCANCODE_RIGHT, SDL_SCANCODE_Z,    SDL_SCANCODE_X,
-                                           SDL_SCANCODE_C,     SDL_SCANCODE_V};
-
 // SDL's axis range -32768..32767 onto -1000..1000, both ends reached.
 int scaleAxis(Sint16 value) {
   return value < 0 ? value * 1000 / 32768 : value * 1000 / 32767;
@@ -38,11 +34,13 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::handleEvent(const SDL_Event& event) {
+  if (event.type == SDL_JOYBUTTONDOWN) pressedButtons_.push_back(event.jbutton.button);
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
   if (event.key.repeat) return;
   const bool down = event.type == SDL_KEYDOWN;
-  for (int slot = 0; slot < kKeySlots; ++slot) {
-    if (event.key.keysym.scancode != kSlotKeys[slot]) continue;
+  if (down) pressedNames_.push_back(SDL_GetScancodeName(event.key.keysym.scancode));
+  for (int slot = 0; slot < kInputSlots; ++slot) {
+    if (event.key.keysym.scancode != scancodes_[slot]) continue;
     KeyTrack& key = keys_[slot];
     const bool last = key.changes.empty() ? key.reading : key.changes.back();
     if (down != last) key.changes.push_back(down);
@@ -50,6 +48,16 @@ void SdlInput::handleEvent(const SDL_Event& event) {
 }
 
 void SdlInput::nextFrame() {
+  buttonPressed_ = -1;
+  if (!pressedButtons_.empty()) {
+    buttonPressed_ = pressedButtons_.front();
+    pressedButtons_.pop_front();
+  }
+  pressedName_.clear();
+  if (!pressedNames_.empty()) {
+    pressedName_ = pressedNames_.front();
+    pressedNames_.pop_front();
+  }
   for (KeyTrack& key : keys_) {
     if (key.changes.empty()) continue;
     key.reading = key.changes.front();
@@ -58,8 +66,22 @@ void SdlInput::nextFrame() {
 }
 
 bool SdlInput::keyDown(int slot) const {
-  if (slot < 0 || slot >= kKeySlots) return false;
+  if (slot < 0 || slot >= kInputSlots) return false;
   return keys_[slot].reading;
+}
+
+void SdlInput::setKeys(const std::array<std::string, kKeySlots + 1>& names) {
+  for (int slot = 0; slot < kKeySlots + 1; ++slot) {
+    const SDL_Scancode code = SDL_GetScancodeFromName(names[slot].c_str());
+    if (code != SDL_SCANCODE_UNKNOWN && code != scancodes_[slot]) {
+      scancodes_[slot] = code;
+      keys_[slot] = {};
+    }
+  }
+}
+
+bool SdlInput::knownKeyName(const std::string& name) {
+  return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
 }
 
 ControllerOpen SdlInput::openController() {

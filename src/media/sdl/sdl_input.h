@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <deque>
+#include <string>
 
 #include "media/input_device.h"
 
@@ -16,6 +18,13 @@ class SdlInput : public InputDevice {
   // so no tap is lost however slow a frame.
   void nextFrame() override;
   bool keyDown(int slot) const override;
+  std::string keyPressedName() const override { return pressedName_; }
+  // The keys of the eight game slots and pause, by SDL's key names; a name SDL does not know
+  // keeps the slot's key.
+  void setKeys(const std::array<std::string, kKeySlots + 1>& names);
+  static bool knownKeyName(const std::string& name);
+  // A controller button that went down at this reading, by its raw number; -1 when none did.
+  int buttonPressed() const { return buttonPressed_; }
   ControllerOpen openController() override;
   // Reads the joystick anew; an unplugged one is replaced by the first joystick attached.
   bool pollController() override;
@@ -29,7 +38,15 @@ class SdlInput : public InputDevice {
     bool reading = false;      // what this frame sees
   };
 
-  KeyTrack keys_[kKeySlots];
+  KeyTrack keys_[kInputSlots];
+  std::array<SDL_Scancode, kInputSlots> scancodes_ = {
+      SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,   SDL_SCANCODE_LEFT,     SDL_SCANCODE_RIGHT,
+      SDL_SCANCODE_Z,  SDL_SCANCODE_X,      SDL_SCANCODE_C,        SDL_SCANCODE_V,
+      SDL_SCANCODE_P,  SDL_SCANCODE_RETURN, SDL_SCANCODE_BACKSPACE};
+  std::deque<std::string> pressedNames_;  // keys that went down, not yet read
+  std::string pressedName_;
+  std::deque<int> pressedButtons_;
+  int buttonPressed_ = -1;
   bool subsystemOpen_ = false;
   SDL_Joystick* joystick_ = nullptr;
 };
