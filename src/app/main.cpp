@@ -269,6 +269,8 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       source.nextFrame();
       keys.read(source);
       ++tick;
+      // The tick that pauses and the one that resumes run no game frame either.
+      const bool gameFrame = !paused && !keys.pause();
       if (!paused && keys.pause()) {
         pause();
       } else if (paused) {
@@ -306,8 +308,10 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
         // The music plays on the option pages, so that its volume is heard while it is set.
         if (paused) sdlAudio.hold(menu.page() == PauseMenu::Page::Main);
       }
-      if (paused) {
-        screen.showAgain([&](Video& v) { menu.draw(v, text); });
+      if (!gameFrame) {
+        screen.showAgain([&](Video& v) {
+          if (paused) menu.draw(v, text);
+        });
       } else {
         ++frame;
         if (!options.recordFile.empty()) recorder.noteFrame();
