@@ -76,9 +76,10 @@ void drawCornerText(Video& video, const MenuText& text, const Game& game,
   if (!records) return;
   const RecordSet& best = records->records().plain;
   if (game.gctl.scene == 0 && best.bestScore > 0) {
-    std::string line = "Best score " + std::to_string(best.bestScore);
-    if (best.fastestRunFrames > 0) line += "   Best time " + formatRunTime(best.fastestRunFrames);
-    text.drawCentred(video, line, kScreenWidth / 2, 8, kRecordColour);
+    text.draw(video, "Best score " + std::to_string(best.bestScore), 8, 428, kRecordColour);
+    if (best.fastestRunFrames > 0) {
+      text.draw(video, "Best time " + formatRunTime(best.fastestRunFrames), 8, 452, kRecordColour);
+    }
   }
   if (game.gctl.scene == 4 && records->newRecordShown()) {
     text.drawCentred(video, "NEW RECORD", kScreenWidth / 2, 96, kRecordColour);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -217,6 +218,51 @@ TEST_F(PauseAndOptions, InvincibilityCarriesASimplePolicyThroughEveryArena) {
     }
     EXPECT_TRUE(left) << "arena " << arena << " was not beaten";
   }
+}
+
+std::vector<int> scenesOf(const fs::path& trace) {
+  std::vector<int> scenes;
+  std::ifstream in(trace);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    const int scene = std::stoi(line.substr(line.find('\t') + 1));
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+  }
+  return scenes;
+}
+
+// The whole course kept as records: the ending says NEW RECORD only when one was set, and
+// practice then offers the scenes reached, ends at the title and keeps nothing.
+TEST_F(PauseAndOptions, RecordsAreKeptAndPracticeStartsFromThem) {
+  const fs::path course = fs::path(ZELVO_FIXTURES) / "playthrough" / "course.txt";
+  const std::string replay =
+      "--epoch 1700000000 --replay " + course.string() + " --screenshot 9900:";
+  ASSERT_EQ(run(replay + (dir_ / "plain.png").string()).status, 0);
+  EXPECT_FALSE(fs::exists(share())) << "only runs asked to keep records write them";
+  ASSERT_EQ(run("--keep-records " + replay + (dir_ / "first.png").string()).status, 0);
+  ASSERT_EQ(run("--keep-records " + replay + (dir_ / "second.png").string()).status, 0);
+  EXPECT_FALSE(readAll(dir_ / "first.png") == readAll(dir_ / "plain.png")) << "NEW RECORD shown";
+  EXPECT_TRUE(readAll(dir_ / "second.png") == readAll(dir_ / "plain.png"))
+      << "none the second time";
+  const std::string records = readAll(share() / "zelvo" / "records");
+  for (const char* line :
+       {"best_score = 31200\n", "endings_seen = 2\n", "scenes_reached = 0 1 2 3 4 5 6 7 8\n",
+        "assisted_scenes_reached = 0\n"}) {
+    EXPECT_NE(records.find(line), std::string::npos) << line << " not in\n" << records;
+  }
+
+  // Pause on the title, Practice, the third scene of the course (arena 1); its boss taken
+  // away, the practice ends on the title rather than in stage 2.
+  write("practice.txt",
+        "30 -\n1 p\n1 -\n1 down\n1 -\n1 down\n1 -\n1 z\n1 -\n1 down\n1 -\n"
+        "1 down\n1 -\n1 z\n200 -\n");
+  const ProgramRun practice =
+      run("--keep-records --clear-scene 100 --replay " + (dir_ / "practice.txt").string() +
+          " --trace " + (dir_ / "practice.tsv").string());
+  ASSERT_EQ(practice.status, 0) << practice.errors;
+  EXPECT_EQ(scenesOf(dir_ / "practice.tsv"), (std::vector<int>{0, 5, 0}));
+  EXPECT_EQ(readAll(share() / "zelvo" / "records"), records) << "practice keeps nothing";
 }
 
 }  // namespace
