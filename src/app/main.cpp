@@ -304,6 +304,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
           case MenuAction::ButtonsChanged:
             settings.keepButtons(menu.buttons);
             game->gctl.input.buttonNumbers = menu.buttons;
+            game->gctl.input.personalButtons = true;
             break;
         }
         // The music plays on the option pages, so that its volume is heard while it is set.

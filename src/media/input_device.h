@@ -39,4 +39,7 @@ class InputDevice {
   virtual int axisY() const = 0;
   // A button the controller does not have reads as never pressed.
   virtual bool buttonDown(int number) const = 0;
+  // Whether the controller is one whose buttons are known by their places (south, west...),
+  // so that it can play with the standard layout instead of numbered buttons.
+  virtual bool mappedPad() const { return false; }
 };

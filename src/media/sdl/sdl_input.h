@@ -7,7 +7,11 @@
 
 #include "media/input_device.h"
 
-// The input seam on SDL: the keyboard's key events and the first joystick.
+// The input seam on SDL: the keyboard's key events and the first joystick, and the first
+// game controller SDL knows the layout of (its mapping database, SDL_GAMECONTROLLERCONFIG and
+// gamecontrollerdb.txt in the player's config folder): its D-pad and left stick, south, west,
+// east and north buttons and Start read as the arrows, Z, X, C, V and pause. A controller
+// plugged in while the game runs is taken at once.
 class SdlInput : public InputDevice {
  public:
   ~SdlInput() override;
@@ -31,6 +35,7 @@ class SdlInput : public InputDevice {
   int axisX() const override;
   int axisY() const override;
   bool buttonDown(int number) const override;
+  bool mappedPad() const override { return pad_ != nullptr; }
 
  private:
   struct KeyTrack {
@@ -38,7 +43,12 @@ class SdlInput : public InputDevice {
     bool reading = false;      // what this frame sees
   };
 
+  void openPad(int deviceIndex);
+  bool padDown(int slot) const;
+
   KeyTrack keys_[kInputSlots];
+  SDL_GameController* pad_ = nullptr;
+  std::array<bool, kInputSlots> padReading_{};
   std::array<SDL_Scancode, kInputSlots> scancodes_ = {
       SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,   SDL_SCANCODE_LEFT,     SDL_SCANCODE_RIGHT,
       SDL_SCANCODE_Z,  SDL_SCANCODE_X,      SDL_SCANCODE_C,        SDL_SCANCODE_V,
