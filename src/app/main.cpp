@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/corner_text.h"
+#include "app/game_time_clock.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/program_keys.h"
@@ -63,38 +65,6 @@ struct SdlSession {
     SDL_Quit();
   }
 };
-
-// What stands over the game's own picture: a mark while an assist or practice is on, the
-// records on the title and a new record on the ending. Nothing at all in the game as made.
-void drawCornerText(Video& video, const MenuText& text, const Game& game,
-                    const RunRecords* records) {
-  constexpr std::uint32_t kMarkColour = 0xFFFF8FB0;
-  constexpr std::uint32_t kRecordColour = 0xFFFFD94D;
-  constexpr int kScreenWidth = 640;
-  if (game.help.practice) text.draw(video, "PRACTICE", 8, 452, kMarkColour);
-  if (game.help.assists.any()) text.draw(video, "ASSIST", kScreenWidth - 104, 452, kMarkColour);
-  if (!records) return;
-  const RecordSet& best = records->records().plain;
-  if (game.gctl.scene == 0 && best.bestScore > 0) {
-    text.draw(video, "Best score " + std::to_string(best.bestScore), 8, 428, kRecordColour);
-    if (best.fastestRunFrames > 0) {
-      text.draw(video, "Best time " + formatRunTime(best.fastestRunFrames), 8, 452, kRecordColour);
-    }
-  }
-  if (game.gctl.scene == 4 && records->newRecordShown()) {
-    text.drawCentred(video, "NEW RECORD", kScreenWidth / 2, 96, kRecordColour);
-  }
-}
-
-// The scenes a player may practise: those reached, in the order of the course.
-std::vector<int> practiceScenes(const Records& records) {
-  static const int kCourse[] = {0, 1, 5, 2, 6, 3, 7, 8};
-  std::vector<int> scenes;
-  for (int scene : kCourse) {
-    if (records.reached(scene)) scenes.push_back(scene);
-  }
-  return scenes;
-}
 
 // Files named on the command line are relative to where the program was started, not to
 // the data folder it then works in.
@@ -166,8 +136,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   RecordingInput recorder(source);
   InputDevice& input = options.recordFile.empty() ? source : recorder;
   SdlClock realClock;
+  GameTimeClock gameTime(realClock);
   VirtualClock virtualClock(options.epoch);
-  Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : realClock;
+  Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : gameTime;
   SdlDialogs boxes(video.window());
   LoggedDialogs logged;
   Dialogs& dialogs =
@@ -219,10 +190,12 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       menu.practiceScenes = practiceScenes(records ? records->records() : Records{});
       menu.open();
       sdlAudio.hold(true);
+      gameTime.hold(true);
     };
     auto resume = [&] {
       paused = false;
       sdlAudio.hold(false);
+      gameTime.hold(false);
     };
     // Scene changes asked for from the menu wait for no running transition.
     auto startScene = [&](int scene, bool practice) {
@@ -241,8 +214,12 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       video.setIntegerScale(chosen.integerScale);
       sdlAudio.setVolumes(chosen.musicVolume, chosen.effectsVolume);
       sdlInput.setKeys(chosen.keys);
-      if (!menu.assistsWaitForNextRun) game->help.assists = chosen.assists;
+      if (!menu.assistsWaitForNextRun) {
+        game->help.assists = chosen.assists;
+        gameTime.setSpeed(chosen.assists.gameSpeed);
+      }
     };
+    gameTime.setSpeed(runAssists.gameSpeed);
 
     FramePacer pacer;
     int tick = 0;

@@ -220,6 +220,23 @@ TEST_F(PauseAndOptions, InvincibilityCarriesASimplePolicyThroughEveryArena) {
   }
 }
 
+// Saved assists and keys change nothing in a replay: it plays with the assists of its own
+// header only, and its keys are the script's.
+TEST_F(PauseAndOptions, AReplayIgnoresTheSavedSettingsThatChangePlay) {
+  std::string keys;
+  for (int i = 0; i < 30; ++i) keys += "20 right\n1 right+x\n8 right+z\n";
+  write("keys.txt", keys);
+  const std::string replay = "--scene 1 --replay " + (dir_ / "keys.txt").string() + " --trace ";
+  ASSERT_EQ(run(replay + (dir_ / "fresh.tsv").string()).status, 0);
+  fs::create_directories(config() / "zelvo");
+  std::ofstream(config() / "zelvo" / "settings.ini")
+      << "assist_invincible = on\nassist_game_speed = 50\nassist_continue_where_fell = on\n"
+         "key_right = D\nkey_left = A\n";
+  const ProgramRun withSettings = run(replay + (dir_ / "set.tsv").string());
+  ASSERT_EQ(withSettings.status, 0);
+  EXPECT_TRUE(readAll(dir_ / "set.tsv") == readAll(dir_ / "fresh.tsv")) << withSettings.errors;
+}
+
 std::vector<int> scenesOf(const fs::path& trace) {
   std::vector<int> scenes;
   std::ifstream in(trace);
