@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/system.h"
+#include "core/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -55,8 +56,8 @@ std::string programFolder(const char* argv0) {
 }
 
 std::string findKeyFile() {
-  const fs::path config = settingsRoot();
-  const fs::path personal = config / "zelvo" / "key.txt";
+  const std::string config = configFolder();
+  const fs::path personal = utf8Path(config) / "key.txt";
   if (!config.empty() && isFile(personal)) return utf8Name(personal);
   return "key.txt";
 }
