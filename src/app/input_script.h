@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "media/input_device.h"
+#include "media/key_bits_input.h"
 
 // One line of an input script: `frames` frames with the same keys held.
 struct InputRun {
@@ -22,15 +22,10 @@ std::string formatInputScript(const std::vector<InputRun>& runs);
 void appendFrame(std::vector<InputRun>& runs, std::uint8_t keys);
 
 // Keys from an input script; after its last line every key is up.
-class ScriptedInput : public InputDevice {
+class ScriptedInput : public KeyBitsInput {
  public:
   explicit ScriptedInput(std::vector<InputRun> runs) : runs_(std::move(runs)) {}
   void nextFrame() override;
-  bool keyDown(int slot) const override { return (keys_ >> slot) & 1; }
-  ControllerOpen openController() override { return ControllerOpen::NoController; }
-  int axisX() const override { return 0; }
-  int axisY() const override { return 0; }
-  bool buttonDown(int) const override { return false; }
   // True once every frame of the script has been handed out.
   bool finished() const;
 
@@ -38,7 +33,6 @@ class ScriptedInput : public InputDevice {
   std::vector<InputRun> runs_;
   size_t run_ = 0;
   int frameInRun_ = -1;
-  std::uint8_t keys_ = 0;
 };
 
 // Passes another device through and writes down the keys of every frame.

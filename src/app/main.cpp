@@ -7,17 +7,18 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/data_folder.h"
-#include "world/game.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "core/data_folder.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/frame.h"
+#include "world/game.h"
 
 namespace {
 
@@ -165,13 +166,11 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
         }
       }
       if (!running) break;
-      input.nextFrame();
       ++frame;
       for (int clearAt : options.clearSceneFrames) {
         if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
       }
-      game->frameStep();
-      virtualClock.advanceFrame();
+      runFrame(*game, virtualClock);
       trace.writeRow(frame, *game);
       for (const ScreenshotRequest& shot : options.screenshots) {
         if (shot.frame == frame && !screen.saveScreenshot(shot.file)) {
