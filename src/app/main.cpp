@@ -29,6 +29,7 @@
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/frame.h"
 #include "world/game.h"
 
 namespace {
@@ -288,8 +289,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
         for (int clearAt : options.clearSceneFrames) {
           if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
         }
-        game->frameStep();
-        virtualClock.advanceFrame();
+        stepFrame(*game, virtualClock);
         trace.writeRow(frame, *game);
         if (records) records->afterFrame(*game, frame);
       }

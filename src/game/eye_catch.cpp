@@ -52,7 +52,7 @@ bool ECC::update() {
   }
 }
 
-void ECC::draw() {
+void ECC::draw() const {
   if (!active) return;
   for (int i = 0; i < 4; ++i) {
     const bool left = i % 2 == 0;

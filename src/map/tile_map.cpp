@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "world/game.h"
 #include "core/integer_reader.h"
+#include "world/game.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void TileMap::update() {
   refreshCells();
 }
 
-void TileMap::draw(Game& game) {
+void TileMap::draw(Game& game) const {
   game.dx2d.drawSprite(backgroundTexture,
                        {.scaleX = kFullScreenScaleX, .scaleY = kFullScreenScaleY});
   for (int i = 0; i < kViewColumns; ++i) {

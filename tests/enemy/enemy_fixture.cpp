@@ -55,6 +55,7 @@ void EnemyTest::SetUp() {
 
 void EnemyTest::enemyFrame() {
   game().ectl.update();
+  game().ectl.animate();
   game().dx2d.bigen();
   game().ectl.draw();
   game().dx2d.present();

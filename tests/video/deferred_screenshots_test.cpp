@@ -9,6 +9,7 @@
 #include "media/deferred_video.h"
 #include "media/dx2d.h"
 #include "media/sdl/sdl_video.h"
+#include "world/frame.h"
 
 namespace fs = std::filesystem;
 
@@ -23,10 +24,7 @@ struct DrawnGame {
     dialogs.echo = false;
     game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
   }
-  void frame() {
-    game->frameStep();
-    clock.advanceFrame();
-  }
+  void frame() { runFrame(*game, clock); }
 
   SdlVideo screen;
   DeferredVideo lazy{screen};

@@ -120,30 +120,9 @@ bool goalRequested(const LogicGame& game, const Leg& leg) {
 }
 
 // The key enemy of the scene, or none once it is gone.
-const Enemy* keyEnemy(Game& game) {
-  auto first = [](auto& array) -> const Enemy* { return array.empty() ? nullptr : &array[0]; };
-  switch (game.gctl.scene) {
-    case SCENE_TITLE:
-      return first(game.ectl.enemiesOf<StartSign>());
-    case SCENE_STAGE1:
-    case SCENE_STAGE2:
-    case SCENE_STAGE3:
-      return first(game.ectl.enemiesOf<BossGate>());
-    case SCENE_ARENA1:
-      return first(game.ectl.enemiesOf<Boss1>());
-    case SCENE_ARENA2:
-      return first(game.ectl.enemiesOf<Boss2>());
-    case SCENE_ARENA3:
-      return first(game.ectl.enemiesOf<Boss3>());
-    case SCENE_ARENA4:
-      return first(game.ectl.enemiesOf<Boss4>());
-    default:
-      return nullptr;
-  }
-}
-
-bool isStage(int scene) {
-  return scene >= SCENE_STAGE1 && scene <= SCENE_STAGE3;
+const Enemy* keyEnemy(const Game& game) {
+  const int kind = game.gctl.keyEnemyKind();
+  return kind == 0 ? nullptr : game.ectl.firstEnemy(kind);
 }
 
 // Stages: cells left along the route; arenas and the title: the key enemy's hit points, with the
@@ -234,13 +213,10 @@ std::vector<std::uint8_t> keysOf(const std::shared_ptr<const PathNode>& path, in
 }
 
 // A stage's route leads to the gate's floor.
-std::optional<Route> routeOf(Game& game) {
+std::optional<Route> routeOf(const Game& game) {
   const Enemy* gate = keyEnemy(game);
   if (!isStage(game.gctl.scene) || !gate) return std::nullopt;
-  const TileMap* map = nullptr;
-  if (game.gctl.scene == SCENE_STAGE1) map = &game.gctl.ma1;
-  if (game.gctl.scene == SCENE_STAGE2) map = &game.gctl.ma2;
-  if (game.gctl.scene == SCENE_STAGE3) map = &game.gctl.ma3;
+  const TileMap* map = game.gctl.sceneMap(game.gctl.scene);
   const int column = static_cast<int>(gate->x / kCellSize);
   int row = static_cast<int>((gate->y + gate->height) / kCellSize);
   while (row < map->shape().rows && map->cellAt(column, row) == 0) ++row;
@@ -254,34 +230,11 @@ double secondsSince(WallClock::time_point start) {
 }  // namespace
 
 int sceneAfter(int scene) {
-  switch (scene) {
-    case SCENE_TITLE:
-      return SCENE_STAGE1;
-    case SCENE_STAGE1:
-      return SCENE_ARENA1;
-    case SCENE_ARENA1:
-      return SCENE_STAGE2;
-    case SCENE_STAGE2:
-      return SCENE_ARENA2;
-    case SCENE_ARENA2:
-      return SCENE_STAGE3;
-    case SCENE_STAGE3:
-      return SCENE_ARENA3;
-    case SCENE_ARENA3:
-      return SCENE_ARENA4;
-    case SCENE_ARENA4:
-      return SCENE_ENDING;
-    case SCENE_ENDING:
-      return SCENE_TITLE;
-    default:
-      return -1;
-  }
+  return scene == SCENE_GAME_OVER ? -1 : sceneInfo(scene).next;
 }
 
 const char* legName(int scene) {
-  static const char* const kNames[] = {"title",   "stage 1", "stage 2", "stage 3", "ending",
-                                       "arena 1", "arena 2", "arena 3", "arena 4", "game over"};
-  return scene >= 0 && scene <= 9 ? kNames[scene] : "?";
+  return sceneInfo(scene).name;
 }
 
 LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
@@ -402,7 +355,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
     beam.clear();
     for (Candidate& child : children) {
       if (static_cast<int>(beam.size()) >= options.beamWidth) break;
-      const PlayerValues& p = child.state.player;
+      const PlayerState& p = child.state.player;
       int& here = onCell[{static_cast<int>(p.x) / kCellSize, static_cast<int>(p.y) / kCellSize}];
       if (here >= perCell) continue;
       ++here;
