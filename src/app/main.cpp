@@ -7,17 +7,17 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/data_folder.h"
-#include "world/game.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "core/data_folder.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/game.h"
 
 namespace {
 
@@ -131,7 +131,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   int status = 0;
   {
-    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs});
+    // A replay reads no personal file (see PersonalFiles): it plays the same on every machine.
+    const PersonalFiles personal = scriptedKeys ? PersonalFiles::Ignored : PersonalFiles::Read;
+    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs, personal});
     game->gctl.nextScene = options.scene;
     if (!video.openRenderer()) {
       game->showMessage("DX2D");

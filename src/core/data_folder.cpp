@@ -76,14 +76,15 @@ std::string programFolder(const char* argv0) {
   return exe.parent_path().string();
 }
 
-std::string findKeyFile() {
+std::string findKeyFile(PersonalFiles personal) {
+  if (personal == PersonalFiles::Ignored) return "key.txt";
   fs::path config = environment("XDG_CONFIG_HOME");
   // Relative settings paths are not valid; they fall back to the default like an unset one.
   if (!config.is_absolute()) {
     const std::string home = environment("HOME");
     config = home.empty() ? fs::path() : fs::path(home) / ".config";
   }
-  const fs::path personal = config / "zelvo" / "key.txt";
-  if (!config.empty() && isFile(personal)) return personal.string();
+  const fs::path own = config / "zelvo" / "key.txt";
+  if (!config.empty() && isFile(own)) return own.string();
   return "key.txt";
 }

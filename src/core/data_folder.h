@@ -15,6 +15,11 @@ DataFolderSearch findDataFolder(const std::string& given, const std::string& pro
 // The folder of the running program, found without the current folder's help where possible.
 std::string programFolder(const char* argv0);
 
+// Whether a run reads the player's own files. A replay (any run whose keys come from a script)
+// plays the frames its script describes on every machine, so it reads none of them: the keys
+// are the script's and so are the assists, whatever a player set for their own play.
+enum class PersonalFiles { Read, Ignored };
+
 // The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is
-// there, else key.txt in the current folder, which is the data folder.
-std::string findKeyFile();
+// there and personal files are read, else key.txt in the current folder, the data folder.
+std::string findKeyFile(PersonalFiles personal = PersonalFiles::Read);

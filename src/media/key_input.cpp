@@ -47,8 +47,8 @@ std::array<int, 4> readButtonNumbers(const std::string& file) {
   return numbers;
 }
 
-KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs)
-    : buttonNumbers(readButtonNumbers(findKeyFile())), device_(device), dialogs_(dialogs) {}
+KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs, PersonalFiles personal)
+    : buttonNumbers(readButtonNumbers(findKeyFile(personal))), device_(device), dialogs_(dialogs) {}
 
 bool KeyInput::initController() {
   const ControllerOpen result = device_.openController();
