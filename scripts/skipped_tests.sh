@@ -19,8 +19,9 @@ awk '
     next
   }
   name == "" { next }
-  next_is_reason && reason == "" && $0 != "" { reason = unescape($0); next_is_reason = 0 }
-  /: Skipped$/ { next_is_reason = 1 }
-  /^SKIP: / && reason == "" { reason = unescape(substr($0, 7)) }
+  { line = $0; sub(/^[ \t]*<system-out>/, "", line) }
+  next_is_reason && reason == "" && line != "" { reason = unescape(line); next_is_reason = 0 }
+  line ~ /: Skipped$/ { next_is_reason = 1 }
+  line ~ /^SKIP: / && reason == "" { reason = unescape(substr(line, 7)) }
   END { finish(); if (count == 0) print "No test was skipped." }
 ' "$1"
