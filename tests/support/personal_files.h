@@ -6,7 +6,7 @@
 // A player's home whose own files are all full of odd values: the controller's buttons in
 // key.txt, settings.ini and a controller database in the config folder, the records in the
 // data-home folder, and a controller mapping in SDL_GAMECONTROLLERCONFIG. A setting added to
-// the game gets an odd value here, so that the tests below keep covering every one.
+// the game gets an odd value here, so that the tests using this home cover every setting.
 struct PersonalHome {
   std::filesystem::path home;
   // A shell prefix (env NAME=value ...) that makes this home the one a program sees.
