@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/user_folders.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -78,13 +80,8 @@ std::string programFolder(const char* argv0) {
 
 std::string findKeyFile(PersonalFiles personal) {
   if (personal == PersonalFiles::Ignored) return "key.txt";
-  fs::path config = environment("XDG_CONFIG_HOME");
-  // Relative settings paths are not valid; they fall back to the default like an unset one.
-  if (!config.is_absolute()) {
-    const std::string home = environment("HOME");
-    config = home.empty() ? fs::path() : fs::path(home) / ".config";
-  }
-  const fs::path own = config / "zelvo" / "key.txt";
+  const std::string config = configFolder();
+  const fs::path own = fs::path(config) / "key.txt";
   if (!config.empty() && isFile(own)) return own.string();
   return "key.txt";
 }

@@ -24,25 +24,33 @@ PersonalHome writeOddPersonalFiles(const fs::path& home) {
   const fs::path data = home / ".local" / "share" / "zelvo";
   write(config / "key.txt", "9 9 9 9\n");
   write(config / "settings.ini",
-        "# a player's own settings\n"
+        "# a player's own settings: every one changed\n"
         "music_volume = 0\n"
-        "effects_volume = 10\n"
-        "fullscreen = on\n"
+        "effects_volume = 3\n"
+        "full_screen = on\n"
         "window_scale = 4\n"
-        "integer_scaling = off\n"
-        "key_jump = space\n"
-        "key_attack = a\n"
-        "key_pause = q\n"
-        "game_speed = 50\n"
-        "invincible = on\n"
-        "continue_where_fallen = on\n"
+        "whole_number_scaling = on\n"
+        "key_up = W\n"
+        "key_down = S\n"
+        "key_left = A\n"
+        "key_right = D\n"
+        "key_jump = Space\n"
+        "key_attack = J\n"
+        "key_dash = K\n"
+        "key_weapon = L\n"
+        "key_pause = Q\n"
+        "assist_game_speed = 50\n"
+        "assist_invincible = on\n"
+        "assist_continue_where_fell = on\n"
         "not_a_setting = 7\n");
   write(config / "gamecontrollerdb.txt", std::string(kOddMapping) + "\n");
   write(data / "records",
+        "# Zelvo records\n"
         "best_score = 999999\n"
-        "best_frames = 1\n"
+        "fastest_run_frames = 1\n"
+        "endings_seen = 12\n"
         "scenes_reached = 0 1 2 3 4 5 6 7 8 9\n"
-        "endings = 12\n");
+        "assisted_best_score = 5\n");
   return {home, "env HOME=" + home.string() + " XDG_CONFIG_HOME=" + (home / ".config").string() +
                     " XDG_DATA_HOME=" + (home / ".local" / "share").string() +
                     " XDG_CACHE_HOME=" + (home / ".cache").string() +
