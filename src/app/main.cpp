@@ -135,7 +135,10 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   int status = 0;
   {
-    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs});
+    // A replay reads no personal file that changes play (see PersonalFiles and the assists
+    // above): it plays the same on every machine.
+    const PersonalFiles personal = scriptedKeys ? PersonalFiles::Ignored : PersonalFiles::Read;
+    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs, personal});
     game->gctl.nextScene = options.scene;
     game->help.assists = runAssists;
     if (!video.openRenderer()) {

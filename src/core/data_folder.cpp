@@ -78,9 +78,10 @@ std::string programFolder(const char* argv0) {
   return exe.parent_path().string();
 }
 
-std::string findKeyFile() {
+std::string findKeyFile(PersonalFiles personal) {
+  if (personal == PersonalFiles::Ignored) return "key.txt";
   const std::string config = configFolder();
-  const fs::path personal = fs::path(config) / "key.txt";
-  if (!config.empty() && isFile(personal)) return personal.string();
+  const fs::path own = fs::path(config) / "key.txt";
+  if (!config.empty() && isFile(own)) return own.string();
   return "key.txt";
 }

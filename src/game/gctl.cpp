@@ -28,7 +28,7 @@ constexpr MapInit kMapInits[kSceneMaps] = {
 }  // namespace
 
 GCtl::GCtl(Game& game)
-    : input(game.platform.input, game.platform.dialogs),
+    : input(game.platform.input, game.platform.dialogs, game.platform.personalFiles),
       eyeCatch(game.dx2d),
       hud(game.dx2d),
       game_(game) {}

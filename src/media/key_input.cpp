@@ -47,9 +47,9 @@ std::array<int, 4> readButtonNumbers(const std::string& file) {
   return numbers;
 }
 
-KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs)
-    : personalButtons(findKeyFile() != "key.txt"),
-      buttonNumbers(readButtonNumbers(findKeyFile())),
+KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs, PersonalFiles personal)
+    : personalButtons(findKeyFile(personal) != "key.txt"),
+      buttonNumbers(readButtonNumbers(findKeyFile(personal))),
       device_(device),
       dialogs_(dialogs) {}
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/data_folder.h"
 #include "core/dialogs.h"
 #include "core/random.h"
 #include "enemy/ectl.h"
@@ -18,13 +19,14 @@
 #include "player/player.h"
 #include "shot/bctl.h"
 
-// The five platform seams a game runs on.
+// The five platform seams a game runs on, and whether it may read the player's own files.
 struct Platform {
   Video& video;
   Audio& audio;
   InputDevice& input;
   Clock& clock;
   Dialogs& dialogs;
+  PersonalFiles personalFiles = PersonalFiles::Read;
 };
 
 // The values each frame shares, copied at its start or carried from frame to frame.

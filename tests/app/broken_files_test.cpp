@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,12 +66,9 @@ std::string caseName(const ::testing::TestParamInfo<BrokenFile>& info) {
 class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_broken_" + std::to_string(getpid()) + "_" + caseName({GetParam(), 0}));
-    fs::remove_all(dir_);
+    dir_ = freshFolder(caseName({GetParam(), 0}));
     fs::create_directories(dir_ / "data");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The real data folder, linked file by file, with one file replaced.
   fs::path dataWithBrokenFile() {

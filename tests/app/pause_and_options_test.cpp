@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,13 +29,8 @@ std::string readAll(const fs::path& file) {
 class PauseAndOptions : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_pause_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   fs::path config() const { return dir_ / "config"; }
   fs::path share() const { return dir_ / "share"; }

@@ -1,7 +1,6 @@
 #include "core/data_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "core/dialogs.h"
 #include "fakes.h"
 #include "media/key_input.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -42,12 +42,7 @@ class ScopedVariable {
 };
 
 struct Scratch {
-  explicit Scratch(const std::string& name)
-      : root(fs::temp_directory_path() / ("zelvo_app_" + std::to_string(getpid()) + "_" + name)) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  ~Scratch() { fs::remove_all(root); }
+  explicit Scratch(const std::string& name) : root(freshFolder(name)) {}
   std::string make(const std::string& dir) const {
     fs::create_directories(root / dir);
     return (root / dir).string();
@@ -142,6 +137,9 @@ TEST(KeyFile, InputReadsThePersonalButtonNumbers) {
   TestInput input;
   LoggedDialogs dialogs;
   EXPECT_EQ(KeyInput(input, dialogs).buttonNumbers, (std::array<int, 4>{7, 8, 0, 0}));
+  // A replay plays the same for everyone: it reads the data folder's key file only.
+  EXPECT_EQ(KeyInput(input, dialogs, PersonalFiles::Ignored).buttonNumbers,
+            (std::array<int, 4>{1, 2, 3, 4}));
   fs::remove(s.root / "config/zelvo/key.txt");
   EXPECT_EQ(KeyInput(input, dialogs).buttonNumbers, (std::array<int, 4>{1, 2, 3, 4}));
   fs::current_path(previous);

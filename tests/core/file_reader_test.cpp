@@ -1,18 +1,18 @@
 #include "core/file_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverThrows) {
-  const fs::path dir = fs::temp_directory_path() / ("zelvo_reader_" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = freshFolder("reader");
   fs::create_directories(dir / "folder");
   std::ofstream(dir / "four.bin", std::ios::binary) << "abcd";
   struct Case {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt into a fresh minimal Debian root, plays 60
 # frames headless from the PATH there, then purges it and checks that nothing of it is left.
-# Usage: package_test.sh BUILD_DIR [CPACK]. Needs root, debootstrap and the Debian mirror;
-# without them it reports a skip (exit status 77). Everything it keeps lies in
-# BUILD_DIR/package-test: the bootstrapped root is kept there for the next run.
+# Usage: package_test.sh BUILD_DIR [CPACK]. Needs root, debootstrap, the Debian mirror and a
+# private mount and process namespace with /proc; without one it reports a skip (exit status
+# 77) naming it. Everything it keeps lies in BUILD_DIR/package-test: the bootstrapped root is
+# kept there for the next run.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -38,8 +39,21 @@ mirror_in_use() {
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$suite" ] || skip "this is not a Debian release with a code name"
 mirror=${ZELVO_DEBIAN_MIRROR:-$(mirror_in_use)}
+command -v wget >/dev/null || skip "wget is not installed to reach the Debian mirror"
 timeout 60 wget -q -O /dev/null "$mirror/dists/$suite/Release" ||
   skip "the Debian mirror $mirror cannot be reached"
+
+# The root is entered in a private mount and process namespace with its own /proc: tried here,
+# before anything is built, as a container or a chroot may not allow either.
+first_line() { head -n1 <<<"$1"; }
+command -v unshare >/dev/null || skip "unshare is not installed"
+probe=$work/probe
+mkdir -p "$probe/proc"
+said=$(unshare --mount --pid --fork true 2>&1) ||
+  skip "no private mount and process namespace can be made here: $(first_line "$said")"
+said=$(unshare --mount --pid --fork --mount-proc="$probe/proc" true 2>&1) ||
+  skip "/proc cannot be mounted in a private namespace here: $(first_line "$said")"
+rm -rf "$probe"
 
 in_root() {
   # A private mount and process namespace: /proc is mounted for the root and goes away with it.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -199,9 +201,8 @@ TEST(ArtPictures, BrokenArtSourcesStopTheGeneratorWithTheirPlace) {
       {"..kk\n", "zz.txt:1: grid row outside a [name] block"},
       {"[empty]\n\n", "zz.txt:1: block [empty] has no rows"},
   };
-  const fs::path dir = fs::temp_directory_path() / "zelvo_art_sources";
   for (const Case& c : cases) {
-    fs::remove_all(dir);
+    const fs::path dir = freshFolder("art_sources");
     fs::create_directories(dir / "assets" / "art");
     std::ofstream(dir / "assets" / "art" / "zz.txt") << c.source;
     const ProgramRun run = generate(dir / "assets", dir / "data");
@@ -209,7 +210,7 @@ TEST(ArtPictures, BrokenArtSourcesStopTheGeneratorWithTheirPlace) {
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
   }
   // A picture whose grid no source holds is named with the grid it lacks.
-  fs::remove_all(dir);
+  const fs::path dir = freshFolder("art_sources");
   fs::create_directories(dir / "assets");
   fs::copy(realArt, dir / "assets" / "art");
   std::ifstream in(realArt / "meca.txt");
@@ -222,7 +223,6 @@ TEST(ArtPictures, BrokenArtSourcesStopTheGeneratorWithTheirPlace) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("needs art that assets/art lacks: [meca pack]"), std::string::npos)
       << run.errors;
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "media/dx2d.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +21,12 @@ constexpr Uint32 kBlack = 0xFF000000;
 class SdlVideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_video_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
+    dir_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ASSERT_TRUE(video_.openWindow({.headless = true}));
     ASSERT_TRUE(video_.openRenderer());
   }
   void TearDown() override {
     if (shot_) SDL_FreeSurface(shot_);
-    fs::remove_all(dir_);
   }
 
   // A picture whose left column is green and the rest red.
