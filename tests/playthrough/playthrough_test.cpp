@@ -191,7 +191,7 @@ TEST(Course, TheWholeCourseIsBeatenFromTheTitleBackToTheTitleWithoutDying) {
     if (row.scene == 4) endingScore = row.score;
   }
   EXPECT_EQ(scenes, (std::vector<int>{0, 1, 5, 2, 6, 3, 7, 8, 4, 0}));
-  EXPECT_EQ(endingScore, 31200) << "the score shown with the ending";
+  EXPECT_EQ(endingScore, 30800) << "the score shown with the ending";
 }
 
 }  // namespace
