@@ -18,16 +18,25 @@ Painter walker(const char* head, const char* body, int x) {
 }
 
 // Kittens fill their 32 x 32 box.
+// The kittens are grey tabbies like their mother: their arena's setting sun is orange.
+void greyTabby(Canvas& f) {
+  f.recolour(pal::orange, pal::silver);
+  f.recolour(pal::rust, pal::grey);
+}
+
 Painter kitten(const char* body, bool mouthOpen) {
   return [=](Canvas& c, const Studio& s) {
     Canvas f = figure(s, 32, 32, {{body, 10, 20}, {"kitten head", 1, 11}});
     if (mouthOpen) f.paste(s.art.grid("kitten mouth open"), 6, 20);
+    greyTabby(f);
     c.paste(f, 0, 0);
   };
 }
 
 void sittingKitten(Canvas& c, const Studio& s) {
-  c.paste(figure(s, 32, 32, {{"kitten sit body", 10, 21}, {"kitten head", 4, 11}}), 0, 0);
+  Canvas f = figure(s, 32, 32, {{"kitten sit body", 10, 21}, {"kitten head", 4, 11}});
+  greyTabby(f);
+  c.paste(f, 0, 0);
 }
 
 // The hound's 27 x 27 box: columns 6..32 facing left, 5..31 mirrored, rows 7..33.

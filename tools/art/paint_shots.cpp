@@ -161,16 +161,17 @@ void flames(Canvas& c, int height, bool pillar) {
   }
 }
 
+// The mother cat's head, grey like her, in a pink halo: her arena's sun is orange and yellow.
 void catHead(Canvas& c, const Studio&) {
   Canvas f(64, 64);
-  f.fillCircle(32, 30, 4, pal::glowYellow);
-  f.fillPolygon({{12, 26}, {14, 4}, {28, 16}}, pal::orange);
-  f.fillPolygon({{36, 16}, {50, 4}, {52, 26}}, pal::orange);
+  f.fillCircle(32, 30, 4, pal::glowPink);
+  f.fillPolygon({{12, 26}, {14, 4}, {28, 16}}, pal::silver);
+  f.fillPolygon({{36, 16}, {50, 4}, {52, 26}}, pal::silver);
   f.fillPolygon({{16, 18}, {17, 9}, {24, 15}}, pal::pink);
   f.fillPolygon({{40, 15}, {47, 9}, {48, 18}}, pal::pink);
-  f.fillCircle(32, 34, 22, pal::orange);
+  f.fillCircle(32, 34, 22, pal::silver);
   f.fillEllipse(32, 44, 12, 8, pal::beige);
-  for (int k = -1; k <= 1; ++k) f.line(32 + k * 5, 13, 32 + k * 4, 20, pal::rust, 2);
+  for (int k = -1; k <= 1; ++k) f.line(32 + k * 5, 13, 32 + k * 4, 20, pal::grey, 2);
   for (const double ex : {23.0, 41.0}) {
     f.fillEllipse(ex, 32, 5, 6, pal::lime);
     f.fillEllipse(ex, 32, 1.5, 5, pal::ink);
@@ -180,7 +181,7 @@ void catHead(Canvas& c, const Studio&) {
   f.fillPolygon({{29, 39}, {35, 39}, {32, 42}}, pal::pink);
   f.fillEllipse(32, 47, 4, 3, pal::wine);
   f.outline(pal::ink);
-  c.fillCircle(32, 34, 30, pal::glowYellow);
+  c.fillCircle(32, 34, 30, pal::glowPink);
   c.paste(f, 0, 0);
 }
 
