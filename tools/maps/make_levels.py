@@ -451,7 +451,7 @@ def main():
         for name, block in files.items():
             with open(os.path.join(scratch, name), 'w') as out:
                 out.write(block_text(block))
-        checker = os.path.join(build, 'tools', 'zelvo_check_levels')
+        checker = os.path.join(build, 'zelvo_check_levels')
         if subprocess.run([checker, scratch]).returncode != 0:
             sys.exit('the levels fail the check; assets/maps is unchanged')
         for name in sorted(files):
