@@ -53,9 +53,11 @@ class Player : public SpriteEntity {
   // A new swing box joins the set at the next follow: until it is placed it must not strike.
   bool swingBoxPending = false;
 
- private:
-  // Projectile kinds of the machine's weapons.
+  // The projectile kind of the machine's gun.
   static constexpr int kShotKind = 4;
+
+ private:
+  // Projectile kinds of the machine's other weapons.
   static constexpr int kCutInKind = 5;
   static constexpr int kFlashSweepKind = 6;
   static constexpr int kOwnShotTag = 0;

@@ -307,7 +307,8 @@ void addBossPictures(PictureBook& book) {
   for (int n = 0; n < 9; ++n) {
     const MaidenPose pose = kMaiden[n];
     book.push_back({numbered("miko%02d.png", n + 1), 64, 64,
-                    [pose](Canvas& c, const Studio& s) { paintMaiden(c, s, pose); }});
+                    recoloured([pose](Canvas& c, const Studio& s) { paintMaiden(c, s, pose); },
+                               {{pal::red, pal::magenta}})});
   }
   for (int n = 0; n < 9; ++n) {
     const MaidenPose pose = kMaiden[n];
