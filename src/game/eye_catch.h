@@ -1,7 +1,11 @@
 #pragma once
 #include <array>
+#include <span>
 
 #include "media/dx2d.h"
+
+// The four panel picture files, in load order.
+std::span<const char* const> eyeCatchPictureFiles();
 
 // The eye-catch that covers every scene change: four quarter-screen panels close in from
 // the sides, the scene switches while the screen is covered, then they open up and down.

@@ -1,8 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "media/dx2d.h"
+
+// Every picture file the head-up display loads, in load order.
+std::span<const char* const> hudPictureFiles();
 
 // The head-up display: time and score in the stages and arenas, the ending pages, the
 // game-over picture and the result score.
