@@ -39,8 +39,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       options.help = true;
     } else if (arg == "--windowed") {
       options.windowed = true;
+      options.windowedGiven = true;
     } else if (arg == "--fullscreen") {
       options.windowed = false;
+      options.windowedGiven = true;
+    } else if (arg == "--keep-records") {
+      options.keepRecords = true;
     } else if (arg == "--integer-scale") {
       options.integerScale = true;
     } else if (arg == "--no-dialogs") {
@@ -55,12 +59,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!path(options.recordFile)) return std::nullopt;
     } else if (arg == "--trace") {
       if (!path(options.traceFile)) return std::nullopt;
+    } else if (arg == "--frame-times") {
+      if (!path(options.frameTimesFile)) return std::nullopt;
     } else if (arg == "--scale") {
       if (!value(text)) return std::nullopt;
       if (!parseNumber(text, options.scale) || options.scale < 1 || options.scale > 16) {
         error = "--scale needs a whole number from 1 to 16";
         return std::nullopt;
       }
+      options.scaleGiven = true;
     } else if (arg == "--frames") {
       if (!value(text)) return std::nullopt;
       if (!parseNumber(text, options.frames) || options.frames < 1) {

@@ -88,6 +88,7 @@ PictureBook allPictures() {
   addScenePictures(book);
   addStoryPictures(book);
   addIconPictures(book);
+  addMenuFontPictures(book);
   return book;
 }
 

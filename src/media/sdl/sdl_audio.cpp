@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <set>
 
+#include "core/file_reader.h"
 #include "media/midi_check.h"
+#include "media/rendered_music.h"
 #include "media/wave_file.h"
 
 namespace {
@@ -95,7 +97,7 @@ void SdlAudio::closeDevice() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
-  for (auto& [id, music] : music_) Mix_FreeMusic(music);
+  for (auto& [id, piece] : music_) Mix_FreeMusic(piece.music);
   effects_.clear();
   music_.clear();
   Mix_CloseAudio();
@@ -125,7 +127,31 @@ void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
   Mix_HaltChannel(it->second.channel);
+  Mix_Volume(it->second.channel, effectsVolume_);
   Mix_PlayChannel(it->second.channel, it->second.chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::setVolumes(int music, int effects) {
+  constexpr int kSteps = 10;
+  effectsVolume_ = MIX_MAX_VOLUME * effects / kSteps;
+  if (users_ == 0) return;
+  Mix_VolumeMusic(MIX_MAX_VOLUME * music / kSteps);
+  for (const auto& [id, effect] : effects_) Mix_Volume(effect.channel, effectsVolume_);
+}
+
+void SdlAudio::hold(bool held) {
+  if (users_ == 0) return;
+  if (held) {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+  } else {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+  }
+}
+
+void SdlAudio::playSample() {
+  if (!effects_.empty()) playEffect(effects_.begin()->first, false);
 }
 
 void SdlAudio::stopEffect(EffectId effect) {
@@ -143,13 +169,28 @@ void SdlAudio::releaseEffect(EffectId effect) {
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
   if (users_ == 0 || !playableMidiFile(file)) return 0;
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
-  if (!music) {
+  Piece piece;
+  std::vector<std::uint8_t> midi;
+  std::string reason;
+  if (readFileBytes(file, kLargestMidiFile, midi, reason) == FileRead::Read) {
+    if (auto rendering = renderingOf(file, midi)) {
+      piece.rendering = std::move(*rendering);
+      piece.music = Mix_LoadMUS_RW(
+          SDL_RWFromConstMem(piece.rendering.data(), static_cast<int>(piece.rendering.size())), 1);
+      if (!piece.music) {
+        std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
+                     renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
+        piece.rendering.clear();
+      }
+    }
+  }
+  if (!piece.music) piece.music = Mix_LoadMUS(file.c_str());
+  if (!piece.music) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
     return 0;
   }
   const MusicId id = nextId_++;
-  music_[id] = music;
+  music_[id] = std::move(piece);
   return id;
 }
 
@@ -157,7 +198,7 @@ void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
   Mix_HaltMusic();
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second, -1);
+  if (it != music_.end()) Mix_PlayMusic(it->second.music, -1);
 }
 
 void SdlAudio::stopMusic() {
@@ -167,6 +208,6 @@ void SdlAudio::stopMusic() {
 void SdlAudio::releaseMusic(MusicId music) {
   auto it = music_.find(music);
   if (it == music_.end()) return;
-  Mix_FreeMusic(it->second);
+  Mix_FreeMusic(it->second.music);
   music_.erase(it);
 }

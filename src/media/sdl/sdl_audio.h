@@ -5,7 +5,8 @@
 
 #include "media/audio.h"
 
-// The audio seam on SDL2_mixer; MIDI plays through FluidSynth. Each effect has a mixer
+// The audio seam on SDL2_mixer; MIDI plays from its rendering when the data folder has one,
+// else through FluidSynth. Each effect has a mixer
 // channel of its own, so effects never cut each other off.
 class SdlAudio : public Audio {
  public:
@@ -24,16 +25,30 @@ class SdlAudio : public Audio {
   void stopMusic() override;
   void releaseMusic(MusicId music) override;
 
+  // Volumes from 0 (silent) to 10 (as made); an effect takes its volume as it starts.
+  void setVolumes(int music, int effects);
+  // Holds the music and the sounding effects where they are; false lets them go on.
+  void hold(bool held);
+  // Plays one effect once, so that a player hears the effects volume being set.
+  void playSample();
+
  private:
   struct Effect {
     Mix_Chunk* chunk = nullptr;
     int channel = 0;
   };
 
+  // A piece: the mixer's music and, for a rendering, the bytes it plays from.
+  struct Piece {
+    Mix_Music* music = nullptr;
+    std::vector<std::uint8_t> rendering;
+  };
+
   int freeChannel();
 
   int users_ = 0;
   std::map<EffectId, Effect> effects_;
-  std::map<MusicId, Mix_Music*> music_;
+  std::map<MusicId, Piece> music_;
   std::uint32_t nextId_ = 1;
+  int effectsVolume_ = MIX_MAX_VOLUME;
 };
