@@ -44,6 +44,12 @@ using KindOf = typename std::remove_cvref_t<Array>::value_type;
 
 }  // namespace
 
+std::vector<const char*> enemyPictureFiles() {
+  std::vector<const char*> files;
+  for (const PictureLoad& load : kPictureLoads) files.push_back(load.file);
+  return files;
+}
+
 bool ECtl::init() {
   for (const PictureLoad& load : kPictureLoads) {
     if (!game_.dx2d.loadTexture(load.file, slots_[load.slot])) return false;

@@ -12,6 +12,9 @@
 
 class Game;
 
+// Every picture file ECtl loads, in load order; a file loaded into two slots is listed twice.
+std::vector<const char*> enemyPictureFiles();
+
 // One array per kind, in the order every pass visits them: kinds 2 to 13, then 1, then 14 to
 // 22. A kind is a record with `kKind`, a constructor (Game&, tileX, tileY) and
 // `update(Game&)`; adding one is adding its array here.

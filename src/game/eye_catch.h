@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 
 #include "core/state_hash.h"
 #include "media/dx2d.h"
@@ -18,6 +19,9 @@ struct EyeCatchState {
 inline void hashState(StateHash& h, const EyeCatchState& e) {
   h.add(e.active, e.speed, e.phase, e.progress, e.horizontal);
 }
+
+// The four panel picture files, in load order.
+std::span<const char* const> eyeCatchPictureFiles();
 
 // The eye-catch that covers every scene change: four quarter-screen panels close in from
 // the sides, the scene switches while the screen is covered, then they open up and down.

@@ -35,6 +35,10 @@ void splitDigits(int value, int* digits, int count) {
 
 }  // namespace
 
+std::span<const char* const> hudPictureFiles() {
+  return kPictureFiles;
+}
+
 bool Hud::loadPictures() {
   for (int i = 0; i < kPictureCount; ++i) {
     if (!dx2d_.loadTexture(kPictureFiles[i], pictures[i])) return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/state_hash.h"
 #include "media/dx2d.h"
@@ -14,6 +15,9 @@ struct HudDigits {
 inline void hashState(StateHash& h, const HudDigits& d) {
   h.add(d.timeDigits, d.scoreDigits);
 }
+
+// Every picture file the head-up display loads, in load order.
+std::span<const char* const> hudPictureFiles();
 
 // The head-up display: time and score in the stages and arenas, the ending pages, the
 // game-over picture and the result score.

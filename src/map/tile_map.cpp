@@ -55,7 +55,7 @@ TileMap::TileMap(const MapShape& shape)
 bool TileMap::loadPictures(Game& game, const std::string& background) {
   backgroundFile = background;
   if (!game.dx2d.loadTexture(background, backgroundTexture)) return false;
-  return game.dx2d.loadTexture("Wall1.png", wallTexture);
+  return game.dx2d.loadTexture(kWallPicture, wallTexture);
 }
 
 bool TileMap::loadScreen(const std::string& file, int bx, int by) {

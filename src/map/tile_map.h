@@ -13,6 +13,7 @@ inline constexpr int kCellSize = 32;
 inline constexpr int kBlockColumns = 20;
 inline constexpr int kBlockRows = 15;
 inline constexpr int kWallCell = 1;
+inline constexpr const char* kWallPicture = "Wall1.png";
 
 // What sets one scene's map apart from the others.
 struct MapShape {

@@ -66,9 +66,10 @@ class Player : public PlayerState {
 
   std::array<TextureSlot, kPlayerPictureCount> pictures{};
 
- private:
-  // Projectile kinds of the machine's weapons.
+  // The projectile kind of the machine's gun.
   static constexpr int kShotKind = 4;
+
+ private:
   static constexpr int kFlashSweepKind = 6;
   static constexpr int kOwnShotTag = 0;
 

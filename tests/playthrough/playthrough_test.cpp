@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         Leg{"StageOneToGate", "stage1_to_gate.txt", 1, 1, 5, 4500},
         // Shooting the big cat down in the first arena opens stage 2.
         Leg{"ArenaOneBoss", "arena1_boss.txt", 5, 5, 2, 0},
-        // Stage 2 down the shaft, along the bottom corridor and up the first climbing room, onto
-        // the floor of the room above it.
-        Leg{"StageTwoShaftAndFirstClimb", "stage2_shaft_and_first_climb.txt", 2, 2, 2, 2780, 1860},
+        // Stage 2 down the shaft, along the bottom corridor, up the climbing rooms to its gate;
+        // destroying it opens the second arena.
+        Leg{"StageTwoToGate", "stage2_to_gate.txt", 2, 2, 6, 4300},
         // Firing from the floor at the oil blob in the second arena opens stage 3.
         Leg{"ArenaTwoBoss", "arena2_boss.txt", 6, 6, 3, 0}),
     [](const ::testing::TestParamInfo<Leg>& info) { return std::string(info.param.name); });
@@ -182,7 +182,7 @@ TEST(Course, TheWholeCourseIsBeatenFromTheTitleBackToTheTitleWithoutDying) {
     if (row.scene == 4) endingScore = row.score;
   }
   EXPECT_EQ(scenes, (std::vector<int>{0, 1, 5, 2, 6, 3, 7, 8, 4, 0}));
-  EXPECT_EQ(endingScore, 31200) << "the score shown with the ending";
+  EXPECT_EQ(endingScore, 30800) << "the score shown with the ending";
 }
 
 // A replay plays the frames its script describes whoever runs it: a player's own files, full
