@@ -234,11 +234,12 @@ bool GCtl::changeScene() {
   }
   game_.player.reset(nextScene);
   scene = nextScene;
-  startTick = game_.platform.clock.ticks();
   const SceneRow& row = sceneRow(scene);
   if (row.resetsScore) game_.score = 0;
   if (row.timeLimit > 0) timeLimit = row.timeLimit;
   if (row.music >= 0) game_.music.play(row.music);
+  // Playing loads the piece, which takes real time: the limit starts once it is loaded.
+  startTick = game_.platform.clock.ticks();
   return true;
 }
 
