@@ -8,6 +8,7 @@
 
 #include "core/file_reader.h"
 #include "media/picture_check.h"
+#include "media/sdl/x11_window_manager.h"
 
 namespace {
 
@@ -84,13 +85,14 @@ bool SdlVideo::openWindow(const VideoOptions& options) {
                                               SDL_PIXELFORMAT_ARGB8888);
     return surface_ != nullptr;
   }
+  coversByHand_ = onX11WithoutWindowManager();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  int width = kScreenWidth * options.scale;
-  int height = kScreenHeight * options.scale;
-  if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             flags);
+  if (!options.windowed && !coversByHand_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * options.scale, kScreenHeight * options.scale, flags);
   if (!window_) return false;
+  fullscreen_ = !options.windowed;
+  if (fullscreen_ && coversByHand_) coverDisplay();
   SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -122,8 +124,33 @@ bool SdlVideo::openRenderer() {
 
 void SdlVideo::toggleFullscreen() {
   if (!window_) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  fullscreen_ = !fullscreen_;
+  if (!coversByHand_) {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullscreen_) {
+    coverDisplay();
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fitPicture();
+}
+
+// Without a window manager nobody answers SDL's request for full screen, and SDL would
+// draw for a size the window never gets: the window covers its display itself.
+void SdlVideo::coverDisplay() {
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+  SDL_SetWindowSize(window_, display.w, display.h);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+}
+
+// The picture is scaled to the size the window really has once the change has arrived.
+void SdlVideo::fitPicture() {
+  SDL_PumpEvents();
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
 }
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
@@ -229,6 +256,13 @@ void SdlVideo::present() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlVideo::showLastFrame() {
+  if (!target_) return;
+  SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+  present();
+  SDL_SetRenderTarget(renderer_, drawing);
 }
 
 bool SdlVideo::saveScreenshot(const std::string& file) {
