@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/input_script.h"
-#include "world/logic_game.h"
 #include "search.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -152,10 +152,11 @@ std::string legText(const char* name, const LegResult& leg) {
   std::vector<InputRun> runs;
   for (std::uint8_t k : leg.keys) appendFrame(runs, k);
   char header[256];
-  std::snprintf(header, sizeof header,
-                "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s (%lld frames "
-                "searched)\n",
-                name, leg.keys.size(), leg.hpLeft, leg.seconds, leg.framesSearched);
+  std::snprintf(
+      header, sizeof header,
+      "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s of CPU (%lld frames "
+      "searched)\n",
+      name, leg.keys.size(), leg.hpLeft, leg.cpuSeconds, leg.framesSearched);
   return header + formatInputScript(runs);
 }
 
@@ -207,8 +208,8 @@ int main(int argc, char** argv) {
                  static_cast<long long>(game.frame()), o.epoch);
     const LegResult leg = findLeg(game, o, n == 0 ? o.seed : std::string());
     if (!leg.found) {
-      std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s\n", legName(scene),
-                   leg.why.c_str(), leg.seconds);
+      std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s of CPU\n", legName(scene),
+                   leg.why.c_str(), leg.cpuSeconds);
       return 1;
     }
     const std::string text = legText(legName(scene), leg);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -10,8 +11,8 @@
 #include <ostream>
 #include <unordered_set>
 
-#include "world/logic_game.h"
 #include "route.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -250,6 +251,11 @@ double secondsSince(WallClock::time_point start) {
   return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
+// The search's own processor time: on a shared machine the wall clock also counts the others.
+double cpuSecondsSince(std::clock_t start) {
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 }  // namespace
 
 int sceneAfter(int scene) {
@@ -284,7 +290,7 @@ const char* legName(int scene) {
 }
 
 LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
-  const auto start = WallClock::now();
+  const std::clock_t start = std::clock();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   LegResult result;
   for (std::uint8_t k : keys) {
@@ -296,13 +302,13 @@ LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   }
   result.found = finishLeg(game, leg, result.keys, result.hpLeft);
   result.framesSearched = static_cast<long long>(result.keys.size());
-  result.seconds = secondsSince(start);
+  result.cpuSeconds = cpuSecondsSince(start);
   if (!result.found) result.why = "the keys do not beat the leg alive";
   return result;
 }
 
 LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress) {
-  const auto start = WallClock::now();
+  const std::clock_t start = std::clock();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   const std::optional<Route> route = routeOf(*game.game);
   const Scorer score{route ? &*route : nullptr, game.game->player.hp};
@@ -311,7 +317,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
   std::vector<Candidate> beam;
   beam.push_back({game.save(), nullptr, score(game)});
   std::unordered_set<std::uint64_t> seen;
-  auto lastReport = start;
+  auto lastReport = WallClock::now();
   for (int depth = 1; !beam.empty(); ++depth) {
     std::vector<Candidate> children;
     for (const Candidate& parent : beam) {
@@ -335,7 +341,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
           if (!finishLeg(game, leg, keys, result.hpLeft)) continue;
           result.found = true;
           result.keys = keys;
-          result.seconds = secondsSince(start);
+          result.cpuSeconds = cpuSecondsSince(start);
           return result;
         }
         if (!seen.insert(lookOf(game, depth)).second) continue;
@@ -359,22 +365,22 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
       beam.push_back(std::move(child));
     }
     if (beam.empty()) break;
-    const double elapsed = secondsSince(start);
+    const double elapsed = cpuSecondsSince(start);
     if (secondsSince(lastReport) >= 2 || depth == 1) {
       lastReport = WallClock::now();
       progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, "
                << depth * options.actionFrames << " frames deep, "
                << describe(beam.front(), route.has_value()) << ", " << std::fixed
-               << std::setprecision(1) << elapsed << " s" << std::defaultfloat << std::endl;
+               << std::setprecision(1) << elapsed << " s CPU" << std::defaultfloat << std::endl;
     }
     if (result.framesSearched > options.frameBudget) {
       result.why = "not found within " + std::to_string(options.frameBudget) +
                    " searched frames (" + describe(beam.front(), route.has_value()) + ")";
-      result.seconds = elapsed;
+      result.cpuSeconds = elapsed;
       return result;
     }
   }
   result.why = "every branch died or came back to a place already searched";
-  result.seconds = secondsSince(start);
+  result.cpuSeconds = cpuSecondsSince(start);
   return result;
 }
