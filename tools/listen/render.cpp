@@ -84,6 +84,7 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
     piece = Mix_LoadMUS(request.file.c_str());
   } else {
     effect = Mix_LoadWAV(request.file.c_str());
+    if (effect) Mix_VolumeChunk(effect, SdlAudio::kEffectVolume);
   }
   if (!piece && !effect) {
     error = "cannot load " + request.file + ": " + Mix_GetError();

@@ -86,6 +86,7 @@ bool SdlAudio::openDeviceAt(int rate) {
     return false;
   }
   chooseSoundFont();
+  Mix_VolumeMusic(kMusicVolume);
   users_ = 1;
   return true;
 }
@@ -116,6 +117,7 @@ EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
+  Mix_VolumeChunk(chunk, kEffectVolume);
   const EffectId id = nextId_++;
   effects_[id] = {chunk, freeChannel()};
   return id;
