@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "listen/render.h"
+#include "media/sdl/sdl_audio.h"
 
 namespace {
 
@@ -15,13 +16,17 @@ const char* const kPieces[] = {"title", "stage1", "stage2", "stage3",
                                "boss1", "boss2",  "boss3",  "end"};
 const char* const kEffects[] = {"damage.wav", "deth.wav", "shoot.wav", "swing.wav"};
 
-// What the game's mixer puts out for one data file, at the game's gains.
-std::vector<std::int16_t> rendered(const std::string& file) {
+// What the game's mixer puts out for one data file, at `volume` of the mixer's 128 as its
+// mixing does it.
+std::vector<std::int16_t> rendered(const std::string& file, int volume) {
   RenderRequest request;
   request.file = std::string(ZELVO_DATA_DIR) + "/" + file;
   Rendering rendering;
   std::string error;
   EXPECT_TRUE(renderSound(request, rendering, error)) << error;
+  for (std::int16_t& sample : rendering.samples) {
+    sample = static_cast<std::int16_t>(sample * volume / MIX_MAX_VOLUME);
+  }
   return std::move(rendering.samples);
 }
 
@@ -66,7 +71,9 @@ std::string oneDecimal(double value) {
 // stay below -1 dBFS: the mix never clips.
 TEST(MixHeadroom, EffectsOverMusicAndOverEachOtherStayBelowMinusOneDbfs) {
   std::vector<std::vector<std::int16_t>> effects;
-  for (const char* effect : kEffects) effects.push_back(rendered(effect));
+  for (const char* effect : kEffects) {
+    effects.push_back(rendered(effect, SdlAudio::kEffectVolume));
+  }
   for (std::size_t a = 0; a < effects.size(); ++a) {
     for (std::size_t b = a + 1; b < effects.size(); ++b) {
       const double peak = mixedPeak(effects[a], 0, effects[a].size(), effects[b]);
@@ -76,18 +83,16 @@ TEST(MixHeadroom, EffectsOverMusicAndOverEachOtherStayBelowMinusOneDbfs) {
     }
   }
   for (const char* piece : kPieces) {
-    RenderRequest request;
-    request.file = std::string(ZELVO_DATA_DIR) + "/" + piece + ".mid";
-    Rendering music;
-    std::string error;
-    ASSERT_TRUE(renderSound(request, music, error)) << error;
+    // The loop the game plays, rendered from the piece when the data folder was made.
+    const std::vector<std::int16_t> music =
+        rendered(std::string(piece) + ".ogg", SdlAudio::kMusicVolume);
     const std::size_t second = Rendering::kRate * Rendering::kChannels;
-    const std::size_t from = loudestSecond(music.samples);
+    const std::size_t from = loudestSecond(music);
     std::string line = std::string(piece) + ": loudest second " +
-                       oneDecimal(decibels(measureLevels(&music.samples[from], second).peak));
+                       oneDecimal(decibels(measureLevels(&music[from], second).peak));
     std::vector<double> peaks;
     for (const std::vector<std::int16_t>& effect : effects) {
-      peaks.push_back(decibels(mixedPeak(music.samples, from, second, effect)));
+      peaks.push_back(decibels(mixedPeak(music, from, second, effect)));
       line += ", with " + std::string(kEffects[peaks.size() - 1]) + " " + oneDecimal(peaks.back());
     }
     std::printf("%s dBFS\n", line.c_str());

@@ -88,7 +88,6 @@ bool SdlAudio::openDeviceAt(int rate) {
     return false;
   }
   chooseSoundFont();
-  Mix_VolumeMusic(kMusicVolume);
   users_ = 1;
   return true;
 }
@@ -176,7 +175,9 @@ void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
   Mix_HaltMusic();
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second.music, -1);
+  if (it == music_.end()) return;
+  Mix_VolumeMusic(kMusicVolume);
+  Mix_PlayMusic(it->second.music, -1);
 }
 
 void SdlAudio::stopMusic() {
