@@ -148,8 +148,12 @@ bool SdlVideo::openRenderer() {
 }
 
 void SdlVideo::toggleFullscreen() {
-  if (!window_) return;
-  fullscreen_ = !fullscreen_;
+  setFullscreen(!fullscreen_);
+}
+
+void SdlVideo::setFullscreen(bool full) {
+  if (!window_ || full == fullscreen_) return;
+  fullscreen_ = full;
   if (!coversByHand_) {
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   } else if (fullscreen_) {
@@ -176,6 +180,25 @@ void SdlVideo::coverDisplay() {
 void SdlVideo::fitPicture() {
   SDL_PumpEvents();
   if (renderer_) SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+}
+
+void SdlVideo::setWindowScale(int scale) {
+  if (!window_ || options_.scale == scale) return;
+  options_.scale = scale;
+  if (coversByHand_ && fullscreen_) {
+    // The window covers the display by itself: the new size waits for the way back.
+    windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                 kScreenHeight * scale};
+    return;
+  }
+  SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  fitPicture();
+}
+
+void SdlVideo::setIntegerScale(bool whole) {
+  options_.integerScale = whole;
+  if (renderer_ && window_) SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
 }
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {

@@ -24,6 +24,10 @@ class SdlVideo : public Video {
   void toggleFullscreen();
   // Shows the last frame drawn again, also in the middle of drawing one.
   void showLastFrame();
+  // Display choices applied to an open window at once; nothing on an off-screen surface.
+  void setFullscreen(bool full);
+  void setWindowScale(int scale);
+  void setIntegerScale(bool whole);
   SDL_Window* window() const { return window_; }
 
   LoadedTexture loadTexture(const std::string& file) override;
