@@ -120,7 +120,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   GameTimeClock gameTime(realClock);
   VirtualClock virtualClock(options.epoch);
   Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : gameTime;
-  SdlDialogs boxes(video.window());
+  SdlDialogs boxes(video);
   LoggedDialogs logged;
   Dialogs& dialogs =
       (options.headless || options.noDialogs) ? static_cast<Dialogs&>(logged) : boxes;

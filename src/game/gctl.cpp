@@ -154,12 +154,13 @@ bool GCtl::changeScene() {
   }
   game_.player.reset(nextScene);
   scene = nextScene;
-  startTick = game_.platform.clock.ticks();
   const SceneInfo& row = sceneInfo(scene);
   if (row.resetsScore) game_.score = 0;
   game_.help.entered(scene, game_.score);
   if (row.timeLimit > 0) timeLimit = row.timeLimit;
   if (row.music >= 0) game_.music.play(row.music);
+  // Playing loads the piece, which takes real time: the limit starts once it is loaded.
+  startTick = game_.platform.clock.ticks();
   return true;
 }
 

@@ -1,9 +1,11 @@
 #include "map/tile_map.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +46,21 @@ bool overlapsCell(long long c, long long r, double left, double top, double righ
   return cx < right && cx + kCellSize > left && cy < bottom && cy + kCellSize > top;
 }
 
+// Opens a block file; answers why it cannot be read, or nothing when it opened.
+std::string openBlockFile(const std::string& file, std::ifstream& in) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) return "no such file";
+  if (error) return error.message();
+  // A folder opens as an empty stream on Linux and would read as a block of zeros.
+  if (std::filesystem::is_directory(status)) return "a folder, not a file";
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+  errno = 0;
+  in.open(file);
+  if (in.good()) return "";
+  return errno != 0 ? std::strerror(errno) : "cannot be opened";
+}
+
 }  // namespace
 
 TileMap::TileMap(const MapShape& shape)
@@ -59,12 +76,12 @@ bool TileMap::loadPictures(Game& game, const std::string& background) {
 }
 
 bool TileMap::loadScreen(const std::string& file, int bx, int by) {
-  // A folder opens as an empty stream on Linux and would read as a block of zeros.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return false;
-  std::ifstream in(file);
-  if (!in.good()) {
-    std::fprintf(stderr, "zelvo: %s: cannot be opened\n", file.c_str());
+  std::ifstream in;
+  if (const std::string failure = openBlockFile(file, in); !failure.empty()) {
+    // A failed scene change is tried again and again; the file is named once.
+    if (reportedFailures_.insert(file + ": " + failure).second) {
+      std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), failure.c_str());
+    }
     return false;
   }
   const std::vector<int> numbers = readIntegers(in, kBlockCells);

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,7 +61,8 @@ class TileMap : public MapView {
   explicit TileMap(const MapShape& shape);
 
   bool loadPictures(Game& game, const std::string& background);
-  // Reads one 20 x 15 block file; false only when the file cannot be opened.
+  // Reads one 20 x 15 block file; false only when the file cannot be opened, which is said
+  // on stderr with the reason.
   bool loadScreen(const std::string& file, int bx, int by);
   // Keeps the view inside the grid.
   void update();
@@ -99,4 +101,5 @@ class TileMap : public MapView {
   void probeSides(const MotionRecord& m, CollisionAnswer& answer) const;
 
   MapShape shape_;
+  std::set<std::string> reportedFailures_;  // "file: reason", each said once
 };

@@ -62,6 +62,17 @@ in_root() {
     DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"
 }
 
+# debootstrap mounts /proc and more inside the root and leaves them mounted when something
+# holds them busy: nothing may copy or remove its way into them. Deepest first.
+unmount_under() {
+  local dir
+  dir=$(realpath -m "$1")
+  findmnt -rn -o TARGET | awk -v d="$dir/" 'index($0, d) == 1' | sort -r |
+    while read -r mounted; do
+      umount "$mounted" || umount -l "$mounted" || fail "cannot unmount $mounted"
+    done
+}
+
 installed_packages() {
   in_root dpkg-query -W -f '${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }'
 }
@@ -76,14 +87,18 @@ echo "package: $deb ($((SECONDS - start)) s)"
 dpkg-deb --field "$deb" Package Version Section Depends
 
 if [ ! -f "$base/.complete" ]; then
-  rm -rf "$base"
+  unmount_under "$base"
+  rm -rf --one-file-system "$base"
+  bootstrapped=0
   timeout 1200 debootstrap --variant=minbase "$suite" "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    fail "debootstrap failed: $(tail -n 20 "$work/debootstrap.log")"
+    bootstrapped=$?
+  unmount_under "$base"
+  [ "$bootstrapped" -eq 0 ] || fail "debootstrap failed: $(tail -n 20 "$work/debootstrap.log")"
   touch "$base/.complete"
 fi
 echo "base root ready ($((SECONDS - start)) s)"
 rm -rf "$root"
-cp -a "$base" "$root"
+cp -a --one-file-system "$base" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 

@@ -1,6 +1,10 @@
 #include "map/tile_map.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "fakes.h"
 #include "map/scene_maps.h"
@@ -48,6 +52,36 @@ TEST(TileMapReader, MissingFileFailsAndBlocksOutsideTheGridAreNotStored) {
   EXPECT_TRUE(map.loadScreen(kFixtures + "prefixes.txt", 1, 0));
   EXPECT_TRUE(map.loadScreen(kFixtures + "prefixes.txt", -1, 0));
   for (int code : map.cells) ASSERT_EQ(code, 0);
+}
+
+// Each block file that cannot be read is named on stderr with the reason, once however
+// often a failed scene change tries it again.
+TEST(TileMapReader, AFileThatCannotBeReadIsNamedOnceWithTheReason) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder.txt");
+  fs::create_symlink("loop.txt", dir / "loop.txt");
+  std::ofstream(dir / "locked.txt") << "1 2 3";
+  fs::permissions(dir / "locked.txt", fs::perms::none);
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{"missing.txt", "no such file"},
+                             {"folder.txt", "a folder, not a file"},
+                             {"loop.txt", "Too many levels of symbolic links"}};
+  // Whoever may read anything (root) cannot be shown a refusal.
+  if (!std::ifstream(dir / "locked.txt")) cases.push_back({"locked.txt", "Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TileMap map(MapShape{});
+    const std::string file = (dir / c.file).string();
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(map.loadScreen(file, 0, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvo: " + file + ": " + c.reason + "\n");
+  }
+  fs::remove_all(dir);
 }
 
 TEST(TileMapView, SetPositionKeepsAxesAtZeroOrBelow) {

@@ -158,4 +158,57 @@ TEST_F(SdlVideoTest, APictureFirstDrawnAfterItsFileIsGoneStillShows) {
   EXPECT_EQ(pixel(17, 17), kRed);
 }
 
+// Opaque pictures at full alpha are copied, everything else blended: over a coloured ground a
+// picture's transparent corners show the ground at any alpha, and half alpha shows through
+// even an opaque picture.
+TEST_F(SdlVideoTest, OnlyOpaquePicturesAtFullAlphaCoverTheGround) {
+  constexpr Uint32 kBlue = 0xFF0000FF;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, kBlue);
+  std::string file = (dir_ / "ground.png").string();
+  IMG_SavePNG(s, file.c_str());
+  const LoadedTexture ground = video_.loadTexture(file);
+  SDL_FillRect(s, nullptr, kRed);
+  for (const SDL_Rect& corner :
+       {SDL_Rect{0, 0, 1, 1}, SDL_Rect{7, 0, 1, 1}, SDL_Rect{0, 7, 1, 1}, SDL_Rect{7, 7, 1, 1}}) {
+    SDL_FillRect(s, &corner, 0x00000000);
+  }
+  file = (dir_ / "cornered.png").string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  const LoadedTexture cornered = video_.loadTexture(file);
+  const LoadedTexture opaque = video_.loadTexture(writePicture(8, 8));
+  ASSERT_FALSE(cornered.opaque);
+  ASSERT_TRUE(opaque.opaque);
+
+  struct Case {
+    const LoadedTexture& picture;
+    Uint32 colour;
+    int cornerRed;  // expected at the picture's top-right corner, whose ground is blue
+    int cornerBlue;
+  };
+  const Case cases[] = {
+      {cornered, 0xFFFFFFFF, 0x00, 0xFF},
+      {cornered, 0x80FFFFFF, 0x00, 0xFF},
+      {opaque, 0xFFFFFFFF, 0xFF, 0x00},
+      {opaque, 0x80FFFFFF, 0x80, 0x7F},
+  };
+  frame([&] {
+    video_.draw({.texture = ground.id, .scaleX = 80, .scaleY = 60});
+    for (int i = 0; i < 4; ++i) {
+      video_.draw({.texture = cases[i].picture.id,
+                   .x = 100.0f + 20 * i,
+                   .y = 100,
+                   .colour = cases[i].colour});
+    }
+  });
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Uint32 corner = pixel(100 + 20 * i + 7, 100);
+    EXPECT_NEAR(static_cast<int>((corner >> 16) & 0xFF), cases[i].cornerRed, 2);
+    EXPECT_EQ((corner >> 8) & 0xFF, 0u);
+    EXPECT_NEAR(static_cast<int>(corner & 0xFF), cases[i].cornerBlue, 2);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -227,6 +228,11 @@ double secondsSince(WallClock::time_point start) {
   return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
+// The processor time of the whole process, every search thread's.
+double cpuSecondsSince(std::clock_t start) {
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 }  // namespace
 
 int sceneAfter(int scene) {
@@ -239,6 +245,7 @@ const char* legName(int scene) {
 
 LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   const auto start = WallClock::now();
+  const std::clock_t cpuStart = std::clock();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   LegResult result;
   for (std::uint8_t k : keys) {
@@ -251,6 +258,7 @@ LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   result.found = finishLeg(game, leg, result.keys, result.hpLeft);
   result.framesSearched = static_cast<long long>(result.keys.size());
   result.seconds = secondsSince(start);
+  result.cpuSeconds = cpuSecondsSince(cpuStart);
   if (!result.found) result.why = "the keys do not beat the leg alive";
   return result;
 }
@@ -310,6 +318,7 @@ std::vector<Expansion> expandBeam(const std::vector<LogicGame*>& games, const Le
 LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress,
                     const std::vector<LogicGame*>& helpers) {
   const auto start = WallClock::now();
+  const std::clock_t cpuStart = std::clock();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   const std::optional<Route> route = routeOf(*game.game);
   const Scorer score{route ? &*route : nullptr, game.game->player.hp};
@@ -340,6 +349,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
         result.found = true;
         result.keys = keys;
         result.seconds = secondsSince(start);
+        result.cpuSeconds = cpuSecondsSince(cpuStart);
         return result;
       }
       if (!e.kept || !seen.insert(e.look).second) continue;
@@ -368,16 +378,19 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
       progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, "
                << depth * options.actionFrames << " frames deep, "
                << describe(beam.front(), route.has_value()) << ", " << std::fixed
-               << std::setprecision(1) << elapsed << " s" << std::defaultfloat << std::endl;
+               << std::setprecision(1) << elapsed << " s (" << cpuSecondsSince(cpuStart)
+               << " s of CPU)" << std::defaultfloat << std::endl;
     }
     if (result.framesSearched > options.frameBudget) {
       result.why = "not found within " + std::to_string(options.frameBudget) +
                    " searched frames (" + describe(beam.front(), route.has_value()) + ")";
       result.seconds = elapsed;
+      result.cpuSeconds = cpuSecondsSince(cpuStart);
       return result;
     }
   }
   result.why = "every branch died or came back to a place already searched";
   result.seconds = secondsSince(start);
+  result.cpuSeconds = cpuSecondsSince(cpuStart);
   return result;
 }

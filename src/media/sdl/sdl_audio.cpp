@@ -118,6 +118,7 @@ EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
+  Mix_VolumeChunk(chunk, kEffectVolume);
   const EffectId id = nextId_++;
   effects_[id] = {chunk, freeChannel()};
   return id;
@@ -198,7 +199,9 @@ void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
   Mix_HaltMusic();
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second.music, -1);
+  if (it == music_.end()) return;
+  Mix_VolumeMusic(kMusicVolume);
+  Mix_PlayMusic(it->second.music, -1);
 }
 
 void SdlAudio::stopMusic() {

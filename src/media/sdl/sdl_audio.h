@@ -12,6 +12,11 @@ class SdlAudio : public Audio {
  public:
   ~SdlAudio() override;
   static constexpr int kRate = 44100;
+  // Gains of the mix, of the mixer's 128, applied as pieces and effects are played (the files
+  // keep their own level). Music and effects each peak near -3 dBFS on their own; lowered
+  // alike, so that their balance stays, they leave headroom when they meet.
+  static constexpr int kMusicVolume = 82;
+  static constexpr int kEffectVolume = 82;
   bool openDevice() override;
   // Tools that only compare renderings may mix at a lower rate, which costs less.
   bool openDeviceAt(int rate);

@@ -8,6 +8,7 @@
 
 #include "core/file_reader.h"
 #include "media/picture_check.h"
+#include "media/sdl/x11_window_manager.h"
 
 namespace {
 
@@ -106,13 +107,14 @@ bool SdlVideo::openWindow(const VideoOptions& options) {
                                               SDL_PIXELFORMAT_ARGB8888);
     return surface_ != nullptr;
   }
+  coversByHand_ = onX11WithoutWindowManager();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  int width = kScreenWidth * options.scale;
-  int height = kScreenHeight * options.scale;
-  if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             flags);
+  if (!options.windowed && !coversByHand_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * options.scale, kScreenHeight * options.scale, flags);
   if (!window_) return false;
+  fullscreen_ = !options.windowed;
+  if (fullscreen_ && coversByHand_) coverDisplay();
   SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -146,22 +148,52 @@ bool SdlVideo::openRenderer() {
 }
 
 void SdlVideo::toggleFullscreen() {
-  if (!window_) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  setFullscreen(!fullscreen_);
 }
 
 void SdlVideo::setFullscreen(bool full) {
-  if (!window_) return;
-  const bool now = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (now != full) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!window_ || full == fullscreen_) return;
+  fullscreen_ = full;
+  if (!coversByHand_) {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullscreen_) {
+    coverDisplay();
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fitPicture();
+}
+
+// Without a window manager nobody answers SDL's request for full screen, and SDL would
+// draw for a size the window never gets: the window covers its display itself.
+void SdlVideo::coverDisplay() {
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+  SDL_SetWindowSize(window_, display.w, display.h);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+}
+
+// The picture is scaled to the size the window really has once the change has arrived.
+void SdlVideo::fitPicture() {
+  SDL_PumpEvents();
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
 }
 
 void SdlVideo::setWindowScale(int scale) {
   if (!window_ || options_.scale == scale) return;
   options_.scale = scale;
+  if (coversByHand_ && fullscreen_) {
+    // The window covers the display by itself: the new size waits for the way back.
+    windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                 kScreenHeight * scale};
+    return;
+  }
   SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  fitPicture();
 }
 
 void SdlVideo::setIntegerScale(bool whole) {
@@ -348,6 +380,13 @@ void SdlVideo::present() {
   SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   decodeAhead();
+}
+
+void SdlVideo::showLastFrame() {
+  if (!target_) return;
+  SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+  present();
+  SDL_SetRenderTarget(renderer_, drawing);
 }
 
 bool SdlVideo::saveScreenshot(const std::string& file) {
