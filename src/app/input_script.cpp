@@ -2,11 +2,10 @@
 
 #include <sstream>
 
+#include "core/file_limits.h"
 #include "core/file_reader.h"
 
 namespace {
-
-constexpr std::size_t kLargestScript = 64 << 20;
 
 const char* const kKeyNames[kKeySlots] = {"up", "down", "left", "right", "z", "x", "c", "v"};
 
@@ -63,7 +62,7 @@ std::optional<std::vector<InputRun>> parseInputScript(const std::string& text, s
 std::optional<std::vector<InputRun>> readInputScript(const std::string& file, std::string& error) {
   std::vector<std::uint8_t> bytes;
   std::string reason;
-  if (readFileBytes(file, kLargestScript, bytes, reason) != FileRead::Read) {
+  if (readFileBytes(file, kLargestInputScript, bytes, reason) != FileRead::Read) {
     error = "cannot read the input script " + file + ": " + reason;
     return std::nullopt;
   }

@@ -84,6 +84,7 @@ std::string findKeyFile() {
     config = home.empty() ? fs::path() : fs::path(home) / ".config";
   }
   const fs::path personal = config / "zelvo" / "key.txt";
-  if (!config.empty() && isFile(personal)) return personal.string();
-  return "key.txt";
+  std::error_code ec;
+  if (!config.empty() && fs::exists(fs::symlink_status(personal, ec))) return personal.string();
+  return kDataKeyFile;
 }

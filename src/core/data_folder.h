@@ -15,6 +15,8 @@ DataFolderSearch findDataFolder(const std::string& given, const std::string& pro
 // The folder of the running program, found without the current folder's help where possible.
 std::string programFolder(const char* argv0);
 
-// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is
-// there, else key.txt in the current folder, which is the data folder.
+inline constexpr const char* kDataKeyFile = "key.txt";
+
+// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when anything
+// is there, readable or not, else kDataKeyFile in the current folder, which is the data folder.
 std::string findKeyFile();
