@@ -39,6 +39,7 @@ class SdlVideo : public Video {
     int width = 0;  // the texture's power-of-two size
     int height = 0;
     bool opaque = false;  // every pixel wholly opaque
+    std::size_t heldBytes = 0;
   };
 
   SDL_Texture* textureOf(Picture& picture);
@@ -50,4 +51,5 @@ class SdlVideo : public Video {
   SDL_Texture* target_ = nullptr;  // windowed back buffer, kept between frames
   std::map<TextureId, Picture> pictures_;
   TextureId nextId_ = 1;
+  std::size_t heldBytes_ = 0;  // by all loaded pictures
 };
