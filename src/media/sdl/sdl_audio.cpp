@@ -2,40 +2,72 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
+#include "core/file_reader.h"
 #include "media/midi_check.h"
 #include "media/wave_file.h"
 
 namespace {
 
+// How long a call may wait for the audio thread: one buffer takes milliseconds.
+constexpr std::chrono::seconds kAudioPatience{5};
+
 // The General MIDI soundfont the setup installs, named so that another installed one
 // (default-GM.sf2 may point elsewhere) does not change how the music sounds.
 const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-int SDLCALL readable(const char* path, void*) {
-  SDL_RWops* file = SDL_RWFromFile(path, "rb");
-  if (!file) return 0;
-  SDL_RWclose(file);
-  return 1;
+// The soundfonts a list names, as the mixer splits it.
+std::vector<std::string> soundFontsIn(const std::string& list) {
+  std::vector<std::string> fonts;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find_first_of(":;", start), list.size());
+    if (end > start) fonts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return fonts;
 }
 
 // SDL_SOUNDFONTS wins; else the soundfont the setup installs; else the mixer's own default.
-void chooseSoundFont() {
+// The synthesiser opens them by name and would wait forever on a FIFO, so only regular files
+// are handed on. False when there is none.
+bool chooseSoundFont() {
   const char* named = SDL_getenv("SDL_SOUNDFONTS");
-  if (named && *named) {
-    Mix_SetSoundFonts(nullptr);
-  } else if (readable(kSoundFont, nullptr)) {
-    Mix_SetSoundFonts(kSoundFont);
+  const bool fromVariable = named && *named;
+  const std::string looked = fromVariable ? named : kSoundFont;
+  std::string usable;
+  std::vector<std::string> unusable;
+  for (const std::string& font : soundFontsIn(looked)) {
+    if (const std::string fault = regularFileFault(font); !fault.empty()) {
+      unusable.push_back(font + ": " + fault);
+    } else {
+      usable += (usable.empty() ? "" : ":") + font;
+    }
   }
-  if (!Mix_EachSoundFont(readable, nullptr)) {
-    const char* looked = Mix_GetSoundFonts();
+  Mix_SetSoundFonts(nullptr);
+  if (usable.empty() && !fromVariable) {
+    const char* fallback = Mix_GetSoundFonts();
+    if (fallback && regularFileFault(fallback).empty()) usable = fallback;
+  }
+  if (usable.empty()) {
     std::fprintf(stderr,
                  "zelvo: no MIDI soundfont at %s (install timgm6mb-soundfont or set "
                  "SDL_SOUNDFONTS); playing without music\n",
-                 looked ? looked : kSoundFont);
+                 looked.c_str());
+    return false;
   }
+  if (fromVariable) {
+    for (const std::string& fault : unusable) {
+      std::fprintf(stderr, "zelvo: %s (in SDL_SOUNDFONTS); not used\n", fault.c_str());
+    }
+  }
+  // Only these, even where a hint would have the variable win over them.
+  SDL_SetHintWithPriority("SDL_FORCE_SOUNDFONTS", "0", SDL_HINT_OVERRIDE);
+  Mix_SetSoundFonts(usable.c_str());
+  return true;
 }
 
 void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
@@ -65,6 +97,8 @@ std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<st
 
 }  // namespace
 
+SdlAudio::SdlAudio() : guard_(kAudioPatience) {}
+
 SdlAudio::~SdlAudio() {
   if (users_ == 0) return;
   users_ = 1;
@@ -80,26 +114,47 @@ bool SdlAudio::openDeviceAt(int rate) {
     ++users_;
     return true;
   }
+  if (stuck()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  chooseSoundFont();
+  soundFont_ = chooseSoundFont();
   users_ = 1;
   return true;
 }
 
+bool SdlAudio::stuck() const {
+  return guard_.stuck();
+}
+
+bool SdlAudio::guarded(std::function<void()> call) {
+  if (guard_.run(std::move(call))) return true;
+  if (!toldStuck_) {
+    std::fprintf(stderr,
+                 "zelvo: %s: the synthesiser has not finished a buffer in %lld s; the game plays "
+                 "on without sound\n",
+                 pieceFile_.empty() ? "audio" : pieceFile_.c_str(),
+                 static_cast<long long>(kAudioPatience.count()));
+    toldStuck_ = true;
+  }
+  return false;
+}
+
 void SdlAudio::closeDevice() {
   if (users_ == 0 || --users_ > 0) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
-  for (auto& [id, music] : music_) Mix_FreeMusic(music);
+  // A stuck audio thread holds the device: it is left as it is, for the process to end.
+  guarded([this] {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
+    for (auto& [id, music] : music_) Mix_FreeMusic(music.music);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  });
   effects_.clear();
   music_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlAudio::freeChannel() {
@@ -107,12 +162,14 @@ int SdlAudio::freeChannel() {
   for (const auto& [id, effect] : effects_) used.insert(effect.channel);
   int channel = 0;
   while (used.count(channel)) ++channel;
-  if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  guarded([channel] {
+    if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  });
   return channel;
 }
 
 EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) {
-  if (users_ == 0 || !effectFormatFault(format, pcm.size()).empty()) return 0;
+  if (users_ == 0 || stuck() || !effectFormatFault(format, pcm.size()).empty()) return 0;
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
@@ -124,49 +181,69 @@ EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::
 void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  Mix_PlayChannel(it->second.channel, it->second.chunk, loop ? -1 : 0);
+  const Effect played = it->second;
+  guarded([played, loop] {
+    Mix_HaltChannel(played.channel);
+    Mix_PlayChannel(played.channel, played.chunk, loop ? -1 : 0);
+  });
 }
 
 void SdlAudio::stopEffect(EffectId effect) {
   auto it = effects_.find(effect);
-  if (it != effects_.end()) Mix_HaltChannel(it->second.channel);
+  if (it == effects_.end()) return;
+  const int channel = it->second.channel;
+  guarded([channel] { Mix_HaltChannel(channel); });
 }
 
 void SdlAudio::releaseEffect(EffectId effect) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  Mix_FreeChunk(it->second.chunk);
+  const Effect released = it->second;
   effects_.erase(it);
+  guarded([released] {
+    Mix_HaltChannel(released.channel);
+    Mix_FreeChunk(released.chunk);
+  });
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0 || !playableMidiFile(file)) return 0;
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
-  if (!music) {
+  if (users_ == 0 || stuck() || !soundFont_) return 0;
+  Music music;
+  if (!readPlayableMidi(file, music.bytes)) return 0;
+  // The checked bytes themselves, not the file opened again by name.
+  music.music =
+      Mix_LoadMUSType_RW(SDL_RWFromConstMem(music.bytes.data(), music.bytes.size()), MUS_MID, 1);
+  if (!music.music) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
     return 0;
   }
+  music.file = file;
   const MusicId id = nextId_++;
-  music_[id] = music;
+  music_[id] = std::move(music);
   return id;
 }
 
 void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
-  Mix_HaltMusic();
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second, -1);
+  Mix_Music* piece = it == music_.end() ? nullptr : it->second.music;
+  if (piece) pieceFile_ = it->second.file;
+  guarded([piece] {
+    Mix_HaltMusic();
+    if (piece) Mix_PlayMusic(piece, -1);
+  });
 }
 
 void SdlAudio::stopMusic() {
-  if (users_ > 0) Mix_HaltMusic();
+  if (users_ > 0) guarded([] { Mix_HaltMusic(); });
 }
 
 void SdlAudio::releaseMusic(MusicId music) {
   auto it = music_.find(music);
   if (it == music_.end()) return;
-  Mix_FreeMusic(it->second);
+  Mix_Music* piece = it->second.music;
+  // Freed on the guard's thread, the bytes must outlive the call, which may never end.
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(it->second.bytes));
   music_.erase(it);
+  guarded([piece, bytes] { Mix_FreeMusic(piece); });
 }

@@ -1,14 +1,20 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "media/audio.h"
+#include "media/sdl/audio_guard.h"
 
 // The audio seam on SDL2_mixer; MIDI plays through FluidSynth. Each effect has a mixer
-// channel of its own, so effects never cut each other off.
+// channel of its own, so effects never cut each other off. Every call that waits for the
+// audio thread waits a bounded time: a synthesiser that hangs costs the sound, not the game.
 class SdlAudio : public Audio {
  public:
+  SdlAudio();
   ~SdlAudio() override;
   static constexpr int kRate = 44100;
   bool openDevice() override;
@@ -23,17 +29,32 @@ class SdlAudio : public Audio {
   void playMusic(MusicId music) override;
   void stopMusic() override;
   void releaseMusic(MusicId music) override;
+  // True once the audio thread has hung: the device can then never be closed, and the
+  // program must end without closing it.
+  bool stuck() const;
 
  private:
+  struct Music {
+    Mix_Music* music = nullptr;
+    std::vector<std::uint8_t> bytes;  // what the mixer reads the piece from
+    std::string file;
+  };
+
   struct Effect {
     Mix_Chunk* chunk = nullptr;
     int channel = 0;
   };
 
   int freeChannel();
+  // Runs a call that waits for the audio thread; false, said once on stderr, when it hung.
+  bool guarded(std::function<void()> call);
 
+  AudioGuard guard_;
   int users_ = 0;
+  bool soundFont_ = false;
+  bool toldStuck_ = false;
+  std::string pieceFile_;  // the piece playing, for the message when the synthesiser hangs
   std::map<EffectId, Effect> effects_;
-  std::map<MusicId, Mix_Music*> music_;
+  std::map<MusicId, Music> music_;
   std::uint32_t nextId_ = 1;
 };
