@@ -2,22 +2,23 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/data_folder.h"
-#include "world/game.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "core/data_folder.h"
+#include "core/output_file.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/game.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ struct SdlSession {
     SDL_Quit();
   }
 };
+
+void reportUnwritten(const char* what, const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "zelvo: cannot write %s %s: %s\n", what, file.c_str(), reason.c_str());
+}
 
 // Files named on the command line are relative to where the program was started, not to
 // the data folder it then works in.
@@ -142,7 +147,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
     TraceWriter trace;
     if (status == 0 && !options.traceFile.empty() && !trace.open(options.traceFile)) {
-      std::fprintf(stderr, "zelvo: cannot write the trace %s\n", options.traceFile.c_str());
+      reportUnwritten("the trace", options.traceFile, trace.fault());
       game->shutdown();
       status = 1;
     }
@@ -172,11 +177,14 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       }
       game->frameStep();
       virtualClock.advanceFrame();
-      trace.writeRow(frame, *game);
+      if (!trace.writeRow(frame, *game)) {
+        reportUnwritten("the trace", options.traceFile, trace.fault());
+        status = 1;
+        running = false;
+      }
       for (const ScreenshotRequest& shot : options.screenshots) {
         if (shot.frame == frame && !screen.saveScreenshot(shot.file)) {
-          std::fprintf(stderr, "zelvo: cannot write the screenshot %s: %s\n", shot.file.c_str(),
-                       SDL_GetError());
+          reportUnwritten("the screenshot", shot.file, SDL_GetError());
           status = 1;
           running = false;
         }
@@ -186,15 +194,28 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       if (!options.headless) pacer.wait();
     }
     if (game->gameRunning) game->shutdown();
+    if (status == 0 && !trace.finish()) {
+      reportUnwritten("the trace", options.traceFile, trace.fault());
+      status = 1;
+    }
   }
 
   if (!options.recordFile.empty()) {
-    std::ofstream out(options.recordFile);
-    out << formatInputScript(recorder.runs());
-    if (!out) {
-      std::fprintf(stderr, "zelvo: cannot write the recording %s\n", options.recordFile.c_str());
+    std::string reason;
+    if (status != 0) {
+      // A failed run would replace a good recording with the record of its failure.
+      std::fprintf(stderr, "zelvo: the recording %s is not written: the run failed\n",
+                   options.recordFile.c_str());
+    } else if (!writeWholeFile(options.recordFile, formatInputScript(recorder.runs()), reason)) {
+      reportUnwritten("the recording", options.recordFile, reason);
       status = 1;
     }
+  }
+  // A synthesiser that never came back holds the audio device, and closing SDL would wait for
+  // it forever: everything is written, so the program ends here.
+  if (sdlAudio.stuck()) {
+    std::fflush(stderr);
+    std::_Exit(status);
   }
   return status;
 }
