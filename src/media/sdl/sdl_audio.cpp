@@ -144,12 +144,13 @@ bool SdlAudio::guarded(std::function<void()> call) {
 
 void SdlAudio::closeDevice() {
   if (users_ == 0 || --users_ > 0) return;
-  // A stuck audio thread holds the device: it is left as it is, for the process to end.
-  guarded([this] {
+  // The call owns what it frees, since it may finish after giving up on it. A stuck audio
+  // thread holds the device: it is then left as it is, for the process to end.
+  guarded([effects = std::move(effects_), music = std::move(music_)] {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
-    for (auto& [id, music] : music_) Mix_FreeMusic(music.music);
+    for (const auto& [id, effect] : effects) Mix_FreeChunk(effect.chunk);
+    for (const auto& [id, piece] : music) Mix_FreeMusic(piece.music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   });
