@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/file_limits.h"
 #include "fakes.h"
 #include "map/scene_maps.h"
 #include "map_test_support.h"
@@ -89,6 +90,28 @@ TEST(TileMapReader, SkipsAUtf8MarkAndRefusesUtf16) {
       EXPECT_EQ(map.cellAt(1, 0), 8) << c.name;
     } else {
       EXPECT_NE(said.find(file.string() + ": saved as UTF-16"), std::string::npos) << said;
+    }
+  }
+  fs::remove(file);
+}
+
+// However its numbers are spaced, a map file of the largest size is read and a larger one
+// refused with its reason.
+TEST(TileMapReader, FilesUpToTheLimitAreRead) {
+  const fs::path file = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  for (const bool oneMore : {false, true}) {
+    std::string text = "7" + std::string(kLargestMapFile - 2, ' ') + "8";
+    if (oneMore) text += "\n";
+    std::ofstream(file, std::ios::binary) << text;
+    TileMap map(MapShape{});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(map.loadScreen(file.string(), 0, 0), !oneMore);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (oneMore) {
+      EXPECT_NE(said.find("larger than " + std::to_string(kLargestMapFile)), std::string::npos)
+          << said;
+    } else {
+      EXPECT_EQ(map.cellAt(1, 0), 8);
     }
   }
   fs::remove(file);
