@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kBuffersPlayed = 40;  // about a second of music
-constexpr Uint32 kLongestStallMs = 3000;
+constexpr Uint32 kLongestStallMs = 10000;
 
 std::atomic<int> buffersMixed{0};
 

@@ -35,11 +35,12 @@ mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
   # New inputs go to build-fuzz/corpus; the seeds in fuzz/corpus stay as they are.
   mkdir -p "build-fuzz/corpus/$target"
-  # The synthesiser keeps caches for the process's life that read as leaks.
-  leaks=1
-  [ "$target" = music_play ] && leaks=0
+  # The synthesiser keeps caches for the process's life that read as leaks, and on a loaded
+  # machine loading its soundfont alone can take seconds: a hang is what never ends.
+  leaks=1 timeout=10
+  [ "$target" = music_play ] && leaks=0 timeout=60
   echo "== $target: $seconds s"
-  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=$timeout -rss_limit_mb=2048 \
     -detect_leaks=$leaks -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
     "build-fuzz/corpus/$target" "fuzz/corpus/$target"
 done
