@@ -159,13 +159,24 @@ int playThroughTheSynthesiser(const fs::path& piece, bool accepted) {
   return 137;
 }
 
-TEST_P(BrokenFiles, MusicNeverHangsTheSynthesiser) {
+// The music rows of the table.
+class BrokenMusic : public BrokenFiles {};
+
+std::vector<BrokenFile> musicCases() {
+  std::vector<BrokenFile> music;
+  for (const BrokenFile& c : readCases()) {
+    if (fs::path(c.replaces).extension() == ".mid") music.push_back(c);
+  }
+  return music;
+}
+
+TEST_P(BrokenMusic, NeverHangsTheSynthesiser) {
   const BrokenFile& c = GetParam();
-  if (fs::path(c.replaces).extension() != ".mid") GTEST_SKIP() << "not music";
   const fs::path piece = dataWithBrokenFile() / c.replaces;
   EXPECT_EQ(playThroughTheSynthesiser(piece, c.outcome == "loads"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::ValuesIn(readCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, BrokenMusic, ::testing::ValuesIn(musicCases()), caseName);
 
 }  // namespace
