@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/frame_pacer.h"
+#include "app/frame_times.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/trace.h"
@@ -21,28 +23,6 @@
 #include "world/game.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
-// It sleeps rather than spins: a frame starting a fraction of a millisecond late is not seen.
-class FramePacer {
- public:
-  FramePacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
-  void wait() {
-    next_ += static_cast<Uint64>(kFrameSeconds * frequency_);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now > next_ + frequency_ / 10) {
-      next_ = now;  // far behind: do not rush to catch up
-      return;
-    }
-    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency_));
-  }
-
- private:
-  Uint64 frequency_;
-  Uint64 next_;
-};
 
 // Closes SDL when the run ends, whichever way it ends. Made before any SDL object of the run,
 // it is destroyed after all of them: SDL may not be quit under a live window or device.
@@ -70,6 +50,7 @@ CommandLine withAbsolutePaths(CommandLine options) {
   absolute(options.replayFile);
   absolute(options.recordFile);
   absolute(options.traceFile);
+  absolute(options.frameTimesFile);
   for (ScreenshotRequest& shot : options.screenshots) absolute(shot.file);
   return options;
 }
@@ -152,10 +133,21 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
-    FramePacer pacer;
+    FrameTimesWriter frameTimes;
+    if (status == 0 && !options.frameTimesFile.empty() &&
+        !frameTimes.open(options.frameTimesFile)) {
+      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
+                   options.frameTimesFile.c_str());
+      game->shutdown();
+      status = 1;
+    }
+
+    SteadyPacerClock pacerClock;
+    FramePacer pacer(pacerClock);
     int frame = 0;
     bool running = status == 0;
     while (running) {
+      const std::int64_t workStarted = mainThreadMicroseconds();
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         sdlInput.handleEvent(event);
@@ -191,11 +183,17 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       }
       if (options.frames > 0 && frame >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
+      frameTimes.write(frame, mainThreadMicroseconds() - workStarted);
       if (!options.headless) pacer.wait();
     }
     if (game->gameRunning) game->shutdown();
     if (status == 0 && !trace.finish()) {
       reportUnwritten("the trace", options.traceFile, trace.fault());
+      status = 1;
+    }
+    if (!frameTimes.close()) {
+      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
+                   options.frameTimesFile.c_str());
       status = 1;
     }
   }

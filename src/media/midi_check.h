@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_limits.h"
+
 struct MidiCheck {
   bool playable = false;
   std::string reason;  // why not, for the terminal

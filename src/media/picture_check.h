@@ -8,8 +8,8 @@
 // takes 4 MiB once decoded.
 inline constexpr std::uint32_t kLargestPictureSide = 1024;
 
-// What all loaded pictures may hold at once, their files or their textures: six times what all
-// the game's own pictures take (40 MiB), and a bound on its memory whatever the pictures are.
+// What all loaded pictures may hold at once, their files and textures: twice what all the
+// game's own pictures could take (121 MiB), and a bound on its memory whatever they are.
 inline constexpr std::size_t kPicturesHeldAtOnce = 256 << 20;
 
 struct PictureCheck {

@@ -163,13 +163,14 @@ TEST_F(SdlVideoTest, APictureFirstDrawnAfterItsFileIsGoneStillShows) {
   EXPECT_EQ(pixel(17, 17), kRed);
 }
 
-// Pictures of the largest sides load, each charged its texture, until all held would pass
+// Pictures of the largest sides load, each charged its textures, until all held would pass
 // the bound; then a picture is refused with its reason.
 TEST_F(SdlVideoTest, PicturesAtTheirLimitLoadUpToTheBoundOfAllHeld) {
   const std::string largest = writePicture(kLargestPictureSide, kLargestPictureSide);
-  const std::size_t texture = std::size_t{4} * kLargestPictureSide * kLargestPictureSide;
+  const std::size_t charge =
+      fs::file_size(largest) + 3 * std::size_t{4} * kLargestPictureSide * kLargestPictureSide;
   std::vector<TextureId> loaded;
-  for (std::size_t held = 0; held + texture <= kPicturesHeldAtOnce; held += texture) {
+  for (std::size_t held = 0; held + charge <= kPicturesHeldAtOnce; held += charge) {
     const LoadedTexture picture = video_.loadTexture(largest);
     ASSERT_NE(picture.id, 0u) << "picture " << loaded.size() + 1;
     EXPECT_EQ(picture.width, static_cast<int>(kLargestPictureSide));

@@ -8,6 +8,7 @@
 
 #include "core/file_reader.h"
 #include "media/midi_check.h"
+#include "media/rendered_music.h"
 #include "media/wave_file.h"
 
 namespace {
@@ -208,19 +209,33 @@ void SdlAudio::releaseEffect(EffectId effect) {
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0 || stuck() || !soundFont_) return 0;
-  Music music;
-  if (!readPlayableMidi(file, music.bytes)) return 0;
-  // The checked bytes themselves, not the file opened again by name.
-  music.music =
-      Mix_LoadMUSType_RW(SDL_RWFromConstMem(music.bytes.data(), music.bytes.size()), MUS_MID, 1);
-  if (!music.music) {
+  if (users_ == 0 || stuck()) return 0;
+  std::vector<std::uint8_t> midi;
+  if (!readPlayableMidi(file, midi)) return 0;
+  Music piece;
+  if (auto rendering = renderingOf(file, midi)) {
+    piece.bytes = std::move(*rendering);
+    piece.music = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size())), 1);
+    if (!piece.music) {
+      std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
+                   renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
+    }
+  }
+  if (!piece.music) {
+    if (!soundFont_) return 0;
+    // The checked bytes themselves, not the file opened again by name.
+    piece.bytes = std::move(midi);
+    piece.music = Mix_LoadMUSType_RW(
+        SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size())), MUS_MID, 1);
+  }
+  if (!piece.music) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
     return 0;
   }
-  music.file = file;
+  piece.file = file;
   const MusicId id = nextId_++;
-  music_[id] = std::move(music);
+  music_[id] = std::move(piece);
   return id;
 }
 

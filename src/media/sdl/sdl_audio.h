@@ -9,9 +9,10 @@
 #include "media/audio.h"
 #include "media/sdl/audio_guard.h"
 
-// The audio seam on SDL2_mixer; MIDI plays through FluidSynth. Each effect has a mixer
-// channel of its own, so effects never cut each other off. Every call that waits for the
-// audio thread waits a bounded time: a synthesiser that hangs costs the sound, not the game.
+// The audio seam on SDL2_mixer; MIDI plays from its rendering when the data folder has one,
+// else through FluidSynth. Each effect has a mixer channel of its own, so effects never cut
+// each other off. Every call that waits for the audio thread waits a bounded time: a
+// synthesiser that hangs costs the sound, not the game.
 class SdlAudio : public Audio {
  public:
   SdlAudio();
@@ -36,7 +37,7 @@ class SdlAudio : public Audio {
  private:
   struct Music {
     Mix_Music* music = nullptr;
-    std::vector<std::uint8_t> bytes;  // what the mixer reads the piece from
+    std::vector<std::uint8_t> bytes;  // what the mixer reads: the rendering, or the checked piece
     std::string file;
   };
 
