@@ -144,7 +144,9 @@ TEST(SdlAudio, ASoundFontThatIsAFifoIsNeverOpened) {
   testing::internal::CaptureStderr();
   SdlAudio audio;
   ASSERT_TRUE(audio.openDevice());
-  EXPECT_EQ(audio.loadMusic(std::string(ZELVO_DATA_DIR) + "/title.mid"), 0u);
+  // Away from its rendering, the piece could only be synthesised.
+  folder.write("title.mid", readBytes(std::string(ZELVO_DATA_DIR) + "/title.mid"));
+  EXPECT_EQ(audio.loadMusic((folder.path / "title.mid").string()), 0u);
   const std::string complaint = testing::internal::GetCapturedStderr();
   audio.closeDevice();
   unsetenv("SDL_SOUNDFONTS");
