@@ -52,7 +52,7 @@ def map_file(original):
     return text + b' ' * ((64 << 10) - len(text))
 
 pictures = [f for f in os.listdir(data) if f.endswith('.png')]
-in_bound_side = 512  # 1 MiB textures: every picture of the game held at once stays in bound
+in_bound_side = 256  # every picture of the game, with its three textures, held at once stays in bound
 for name, side in (('at-limit', 1024), ('in-bound', in_bound_side)):
     folder = os.path.join(work, name)
     shutil.copytree(data, folder)
