@@ -184,10 +184,42 @@ void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
   const Effect played = it->second;
-  guarded([played, loop] {
+  const int volume = effectsVolume_;
+  guarded([played, loop, volume] {
     Mix_HaltChannel(played.channel);
+    Mix_Volume(played.channel, volume);
     Mix_PlayChannel(played.channel, played.chunk, loop ? -1 : 0);
   });
+}
+
+void SdlAudio::setVolumes(int music, int effects) {
+  constexpr int kSteps = 10;
+  effectsVolume_ = MIX_MAX_VOLUME * effects / kSteps;
+  if (users_ == 0) return;
+  std::vector<int> channels;
+  for (const auto& [id, effect] : effects_) channels.push_back(effect.channel);
+  const int volume = effectsVolume_;
+  guarded([music, channels, volume] {
+    Mix_VolumeMusic(MIX_MAX_VOLUME * music / kSteps);
+    for (int channel : channels) Mix_Volume(channel, volume);
+  });
+}
+
+void SdlAudio::hold(bool held) {
+  if (users_ == 0) return;
+  guarded([held] {
+    if (held) {
+      Mix_PauseMusic();
+      Mix_Pause(-1);
+    } else {
+      Mix_ResumeMusic();
+      Mix_Resume(-1);
+    }
+  });
+}
+
+void SdlAudio::playSample() {
+  if (!effects_.empty()) playEffect(effects_.begin()->first, false);
 }
 
 void SdlAudio::stopEffect(EffectId effect) {
