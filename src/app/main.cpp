@@ -2,8 +2,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -19,6 +19,7 @@
 #include "app/trace.h"
 #include "app/user_settings.h"
 #include "core/data_folder.h"
+#include "core/output_file.h"
 #include "game/menu_text.h"
 #include "game/pause_menu.h"
 #include "game/records.h"
@@ -45,6 +46,10 @@ struct SdlSession {
     SDL_Quit();
   }
 };
+
+void reportUnwritten(const char* what, const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "zelvo: cannot write %s %s: %s\n", what, file.c_str(), reason.c_str());
+}
 
 // Files named on the command line are relative to where the program was started, not to
 // the data folder it then works in.
@@ -151,7 +156,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
     TraceWriter trace;
     if (status == 0 && !options.traceFile.empty() && !trace.open(options.traceFile)) {
-      std::fprintf(stderr, "zelvo: cannot write the trace %s\n", options.traceFile.c_str());
+      reportUnwritten("the trace", options.traceFile, trace.fault());
       game->shutdown();
       status = 1;
     }
@@ -293,13 +298,16 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
           if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
         }
         stepFrame(*game, virtualClock);
-        trace.writeRow(frame, *game);
+        if (!trace.writeRow(frame, *game)) {
+          reportUnwritten("the trace", options.traceFile, trace.fault());
+          status = 1;
+          running = false;
+        }
         if (records) records->afterFrame(*game, frame);
       }
       for (const ScreenshotRequest& shot : options.screenshots) {
         if (shot.frame == tick && !screen.saveScreenshot(shot.file)) {
-          std::fprintf(stderr, "zelvo: cannot write the screenshot %s: %s\n", shot.file.c_str(),
-                       SDL_GetError());
+          reportUnwritten("the screenshot", shot.file, SDL_GetError());
           status = 1;
           running = false;
         }
@@ -311,6 +319,10 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     }
     if (game->gameRunning) game->shutdown();
     text.release(screen);
+    if (status == 0 && !trace.finish()) {
+      reportUnwritten("the trace", options.traceFile, trace.fault());
+      status = 1;
+    }
     if (!frameTimes.close()) {
       std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
                    options.frameTimesFile.c_str());
@@ -319,12 +331,22 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   }
 
   if (!options.recordFile.empty()) {
-    std::ofstream out(options.recordFile);
-    out << formatInputScript(recorder.runs(), runAssists);
-    if (!out) {
-      std::fprintf(stderr, "zelvo: cannot write the recording %s\n", options.recordFile.c_str());
+    std::string reason;
+    if (status != 0) {
+      // A failed run would replace a good recording with the record of its failure.
+      std::fprintf(stderr, "zelvo: the recording %s is not written: the run failed\n",
+                   options.recordFile.c_str());
+    } else if (!writeWholeFile(options.recordFile, formatInputScript(recorder.runs(), runAssists),
+                               reason)) {
+      reportUnwritten("the recording", options.recordFile, reason);
       status = 1;
     }
+  }
+  // A synthesiser that never came back holds the audio device, and closing SDL would wait for
+  // it forever: everything is written, so the program ends here.
+  if (sdlAudio.stuck()) {
+    std::fflush(stderr);
+    std::_Exit(status);
   }
   return status;
 }

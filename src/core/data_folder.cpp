@@ -79,9 +79,10 @@ std::string programFolder(const char* argv0) {
 }
 
 std::string findKeyFile(PersonalFiles personal) {
-  if (personal == PersonalFiles::Ignored) return "key.txt";
+  if (personal == PersonalFiles::Ignored) return kDataKeyFile;
   const std::string config = configFolder();
   const fs::path own = fs::path(config) / "key.txt";
-  if (!config.empty() && isFile(own)) return own.string();
-  return "key.txt";
+  std::error_code ec;
+  if (!config.empty() && fs::exists(fs::symlink_status(own, ec))) return own.string();
+  return kDataKeyFile;
 }

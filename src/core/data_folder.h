@@ -21,6 +21,9 @@ std::string programFolder(const char* argv0);
 // their own play; settings that change only how it looks and sounds may still apply.
 enum class PersonalFiles { Read, Ignored };
 
-// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is
-// there and personal files are read, else key.txt in the current folder, the data folder.
+inline constexpr const char* kDataKeyFile = "key.txt";
+
+// The key file: key.txt in $XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when anything
+// is there, readable or not, and personal files are read; else kDataKeyFile in the current
+// folder, which is the data folder.
 std::string findKeyFile(PersonalFiles personal = PersonalFiles::Read);

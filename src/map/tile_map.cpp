@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "core/file_limits.h"
+#include "core/file_reader.h"
 #include "core/integer_reader.h"
 #include "world/game.h"
 
@@ -19,6 +19,12 @@ constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 constexpr int kViewColumns = 21;  // one more than a screen, for a view between cells
 constexpr int kViewRows = 16;
+
+// By its byte-order mark, or by a zero byte beside the first digit where it has none.
+bool savedAsUtf16(const std::string& text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
+}
 
 // Truncates toward zero; values beyond any grid are clamped so the conversion stays defined.
 long long truncate(double v) {
@@ -46,21 +52,6 @@ bool overlapsCell(long long c, long long r, double left, double top, double righ
   return cx < right && cx + kCellSize > left && cy < bottom && cy + kCellSize > top;
 }
 
-// Opens a block file; answers why it cannot be read, or nothing when it opened.
-std::string openBlockFile(const std::string& file, std::ifstream& in) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file, error);
-  if (status.type() == std::filesystem::file_type::not_found) return "no such file";
-  if (error) return error.message();
-  // A folder opens as an empty stream on Linux and would read as a block of zeros.
-  if (std::filesystem::is_directory(status)) return "a folder, not a file";
-  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
-  errno = 0;
-  in.open(file);
-  if (in.good()) return "";
-  return errno != 0 ? std::strerror(errno) : "cannot be opened";
-}
-
 }  // namespace
 
 TileMap::TileMap(const MapShape& shape)
@@ -76,14 +67,22 @@ bool TileMap::loadPictures(Game& game, const std::string& background) {
 }
 
 bool TileMap::loadScreen(const std::string& file, int bx, int by) {
-  std::ifstream in;
-  if (const std::string failure = openBlockFile(file, in); !failure.empty()) {
+  std::string text;
+  std::string reason;
+  if (readFileText(file, kLargestMapFile, text, reason) != FileRead::Read) {
     // A failed scene change is tried again and again; the file is named once.
-    if (reportedFailures_.insert(file + ": " + failure).second) {
-      std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), failure.c_str());
+    if (reportedFailures_.insert(file + ": " + reason).second) {
+      std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), reason.c_str());
     }
     return false;
   }
+  if (savedAsUtf16(text)) {
+    std::fprintf(stderr, "zelvo: %s: saved as UTF-16; a map file is plain text\n", file.c_str());
+    return false;
+  }
+  // Editors that mark UTF-8 put three bytes before the first number.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  std::istringstream in(text);
   const std::vector<int> numbers = readIntegers(in, kBlockCells);
   // A short file repeats its last number over the cells it does not reach.
   int value = 0;

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/file_limits.h"
 #include "fakes.h"
 #include "map/scene_maps.h"
 #include "map_test_support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,6 +46,75 @@ TEST(TileMapReader, ShortFilesRepeatTheirLastNumber) {
       ASSERT_EQ(map.cellAt(index % 20, index / 20), c.lastCode) << c.file << " " << index;
     }
   }
+}
+
+// Editors save text with a UTF-8 mark, or as UTF-16: the first reads as the plain file, the
+// second is refused by name rather than read as a block of nothing.
+TEST(TileMapReader, SkipsAUtf8MarkAndRefusesUtf16) {
+  const fs::path file = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  struct Case {
+    const char* name;
+    std::string text;
+    bool loads;
+  } cases[] = {
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF"
+       "7 8",
+       true},
+      {"UTF-16, little-endian",
+       std::string("\xFF\xFE"
+                   "7\0 \0"
+                   "8\0",
+                   8),
+       false},
+      {"UTF-16, big-endian",
+       std::string("\xFE\xFF\0"
+                   "7\0 \0"
+                   "8",
+                   8),
+       false},
+      {"UTF-16 without a mark",
+       std::string("7\0 \0"
+                   "8\0",
+                   6),
+       false},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.text;
+    TileMap map(MapShape{});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(map.loadScreen(file.string(), 0, 0), c.loads) << c.name;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.loads) {
+      EXPECT_EQ(map.cellAt(0, 0), 7) << c.name;
+      EXPECT_EQ(map.cellAt(1, 0), 8) << c.name;
+    } else {
+      EXPECT_NE(said.find(file.string() + ": saved as UTF-16"), std::string::npos) << said;
+    }
+  }
+  fs::remove(file);
+}
+
+// However its numbers are spaced, a map file of the largest size is read and a larger one
+// refused with its reason.
+TEST(TileMapReader, FilesUpToTheLimitAreRead) {
+  const fs::path file = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  for (const bool oneMore : {false, true}) {
+    std::string text = "7" + std::string(kLargestMapFile - 2, ' ') + "8";
+    if (oneMore) text += "\n";
+    std::ofstream(file, std::ios::binary) << text;
+    TileMap map(MapShape{});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(map.loadScreen(file.string(), 0, 0), !oneMore);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (oneMore) {
+      EXPECT_NE(said.find("larger than " + std::to_string(kLargestMapFile)), std::string::npos)
+          << said;
+    } else {
+      EXPECT_EQ(map.cellAt(1, 0), 8);
+    }
+  }
+  fs::remove(file);
 }
 
 TEST(TileMapReader, MissingFileFailsAndBlocksOutsideTheGridAreNotStored) {

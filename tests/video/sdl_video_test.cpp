@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "media/dx2d.h"
+#include "media/picture_check.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;
@@ -158,6 +160,26 @@ TEST_F(SdlVideoTest, APictureFirstDrawnAfterItsFileIsGoneStillShows) {
   EXPECT_EQ(pixel(17, 17), kRed);
 }
 
+// Pictures of the largest sides load, each charged its textures, until all held would pass
+// the bound; then a picture is refused with its reason.
+TEST_F(SdlVideoTest, PicturesAtTheirLimitLoadUpToTheBoundOfAllHeld) {
+  const std::string largest = writePicture(kLargestPictureSide, kLargestPictureSide);
+  const std::size_t charge =
+      fs::file_size(largest) + 3 * std::size_t{4} * kLargestPictureSide * kLargestPictureSide;
+  std::vector<TextureId> loaded;
+  for (std::size_t held = 0; held + charge <= kPicturesHeldAtOnce; held += charge) {
+    const LoadedTexture picture = video_.loadTexture(largest);
+    ASSERT_NE(picture.id, 0u) << "picture " << loaded.size() + 1;
+    EXPECT_EQ(picture.width, static_cast<int>(kLargestPictureSide));
+    loaded.push_back(picture.id);
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(video_.loadTexture(largest).id, 0u);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("would take more than 256 MiB"),
+            std::string::npos);
+  video_.releaseTexture(loaded.back());
+  EXPECT_NE(video_.loadTexture(largest).id, 0u) << "a released picture gives its room back";
+  EXPECT_EQ(video_.loadTexture(writePicture(kLargestPictureSide + 1, 1)).id, 0u);
 // Opaque pictures at full alpha are copied, everything else blended: over a coloured ground a
 // picture's transparent corners show the ground at any alpha, and half alpha shows through
 // even an opaque picture.

@@ -2,19 +2,21 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "core/file_limits.h"
 #include "core/file_reader.h"
+#include "core/output_file.h"
 #include "media/picture_check.h"
+#include "media/sdl/picture_decode.h"
 #include "media/sdl/x11_window_manager.h"
 
 namespace {
 
 constexpr int kScreenWidth = 640;
-// Far more than a PNG of the largest side the header check lets through needs.
-constexpr std::size_t kLargestPictureFile = 64 << 20;
 constexpr int kScreenHeight = 480;
 
 int nextPowerOfTwo(int n) {
@@ -32,18 +34,41 @@ bool hasGraphicsDevice() {
   return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
-// The file's pixels as decoded, in whatever format the file holds; null when no picture.
-SDL_Surface* decodeFile(const std::vector<Uint8>& bytes) {
-  return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
-}
-
 // The picture as ARGB pixels; null when the bytes are no picture.
 SDL_Surface* decodePicture(const std::vector<Uint8>& bytes) {
-  SDL_Surface* loaded = decodeFile(bytes);
+  std::string fault;
+  SDL_Surface* loaded = decodeCheckedPicture(bytes, fault);
   if (!loaded) return nullptr;
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   return picture;
+}
+
+// Grows `out` with every byte written to it.
+SDL_RWops* memoryWriter(std::vector<Uint8>& out) {
+  SDL_RWops* writer = SDL_AllocRW();
+  if (!writer) return nullptr;
+  writer->hidden.unknown.data1 = &out;
+  writer->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  writer->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  writer->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  writer->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<Uint8>*>(self->hidden.unknown.data1);
+    const Uint8* from = static_cast<const Uint8*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+  };
+  writer->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return writer;
+}
+
+// The surface as PNG bytes, made in memory so that the file is written, and checked, in one.
+bool encodePng(SDL_Surface* surface, std::vector<Uint8>& out) {
+  SDL_RWops* writer = memoryWriter(out);
+  return writer && IMG_SavePNG_RW(surface, writer, 1) == 0;
 }
 
 bool everyPixelOpaque(SDL_Surface* picture) {
@@ -203,19 +228,16 @@ void SdlVideo::setIntegerScale(bool whole) {
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
-  if (const std::string fault = pictureFileFault(file); !fault.empty()) {
+  Picture picture;
+  std::string fault;
+  if (readFileBytes(file, kLargestPictureFile, picture.file, fault) != FileRead::Read ||
+      !keepCheckedPicture(picture.file, fault)) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), fault.c_str());
     return {};
   }
-  Picture picture;
-  std::string reason;
-  if (readFileBytes(file, kLargestPictureFile, picture.file, reason) != FileRead::Read) {
-    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), reason.c_str());
-    return {};
-  }
-  SDL_Surface* pixels = decodeFile(picture.file);
+  SDL_Surface* pixels = decodeCheckedPicture(picture.file, fault);
   if (!pixels) {
-    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), IMG_GetError());
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), fault.c_str());
     return {};
   }
   // Like the classic texture loader: each side grows to a power of two and the picture is
@@ -227,6 +249,16 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   const bool opaque = everyPixelOpaque(pixels);
   picture.opaque = opaque;
   SDL_FreeSurface(pixels);
+  // Its file, and at most three textures none larger than its power-of-two size (stretched,
+  // at its own size, mirrored): charged all of them for all its life.
+  const std::size_t textureBytes = std::size_t{4} * picture.width * picture.height;
+  picture.heldBytes = picture.file.size() + 3 * textureBytes;
+  if (picture.heldBytes > kPicturesHeldAtOnce - heldBytes_) {
+    std::fprintf(stderr, "zelvo: %s: the pictures loaded would take more than %zu MiB\n",
+                 file.c_str(), kPicturesHeldAtOnce >> 20);
+    return {};
+  }
+  heldBytes_ += picture.heldBytes;
   const TextureId id = nextId_++;
   const LoadedTexture loaded = {id, picture.width, picture.height, opaque};
   pictures_[id] = std::move(picture);
@@ -287,6 +319,7 @@ void SdlVideo::releaseTexture(TextureId texture) {
   auto it = pictures_.find(texture);
   if (it == pictures_.end()) return;
   destroyTextures(it->second);
+  heldBytes_ -= it->second.heldBytes;
   pictures_.erase(it);
 }
 
@@ -407,7 +440,15 @@ bool SdlVideo::saveScreenshot(const std::string& file) {
   SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
   Uint32* pixels = static_cast<Uint32*>(shot->pixels);
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels[i] |= 0xFF000000;
-  ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
+  std::vector<Uint8> png;
+  ok = ok && encodePng(shot, png);
   SDL_FreeSurface(shot);
-  return ok;
+  if (!ok) return false;
+  std::string reason;
+  if (!writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                      reason)) {
+    SDL_SetError("%s", reason.c_str());
+    return false;
+  }
+  return true;
 }

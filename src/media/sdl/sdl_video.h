@@ -51,6 +51,7 @@ class SdlVideo : public Video {
     int fileWidth = 0;
     int fileHeight = 0;
     bool opaque = false;  // every pixel wholly opaque
+    std::size_t heldBytes = 0;
   };
   enum class Form { Stretched, Native, Mirrored };
 
@@ -73,4 +74,5 @@ class SdlVideo : public Video {
   std::map<TextureId, Picture> pictures_;
   std::vector<TextureId> notYetDecoded_;  // in the order they were loaded
   TextureId nextId_ = 1;
+  std::size_t heldBytes_ = 0;  // by all loaded pictures
 };
