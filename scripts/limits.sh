@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Memory and start-up time of the game with its input files at the limits the readers allow
-# (src/core/file_limits.h, docs/reliability-limits.md). Builds two data folders from DATA:
+# (src/core/file_limits.h, docs/reliability.md). Builds two data folders from DATA:
 #   at-limit  every picture, sound, piece and map file at its largest accepted size
 #   in-bound  the same, but pictures only as large as all of them can be held at once
 # and runs each headless (start-up with an input script of the largest size, then 60 frames)

@@ -11,6 +11,7 @@ GameState saveGameState(const Game& game, const VirtualClock& clock) {
       .sceneKeys = gctl.input.keys,
       .eyeCatch = gctl.eyeCatch,
       .hud = gctl.hud,
+      .maps = {},
       .enemies = game.ectl,
       .shots = game.bctl.shots(),
       .enemyBoard = game.enemyBoard,

@@ -180,6 +180,8 @@ TEST_F(SdlVideoTest, PicturesAtTheirLimitLoadUpToTheBoundOfAllHeld) {
   video_.releaseTexture(loaded.back());
   EXPECT_NE(video_.loadTexture(largest).id, 0u) << "a released picture gives its room back";
   EXPECT_EQ(video_.loadTexture(writePicture(kLargestPictureSide + 1, 1)).id, 0u);
+}
+
 // Opaque pictures at full alpha are copied, everything else blended: over a coloured ground a
 // picture's transparent corners show the ground at any alpha, and half alpha shows through
 // even an opaque picture.
