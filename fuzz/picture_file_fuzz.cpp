@@ -1,28 +1,13 @@
 #include <SDL_image.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "media/picture_check.h"
 #include "media/sdl/picture_decode.h"
 
 namespace {
-
-std::uint32_t crc32(const Uint8* data, std::size_t size) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
 
 // The same bytes with every whole chunk's CRC made right, so that mutations inside chunks
 // reach the decoder rather than stopping at the CRC check.
@@ -32,7 +17,7 @@ std::vector<Uint8> withRightCrcs(std::vector<Uint8> bytes) {
                                  (std::uint32_t{bytes[at + 1]} << 16) |
                                  (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
     if (length > bytes.size() - at - 12) break;
-    const std::uint32_t crc = crc32(bytes.data() + at + 4, 4 + std::size_t{length});
+    const std::uint32_t crc = pngCrc32(bytes.data() + at + 4, 4 + std::size_t{length});
     for (int i = 0; i < 4; ++i) bytes[at + 8 + length + i] = (crc >> (24 - 8 * i)) & 0xFF;
     at += 12 + length;
   }

@@ -15,7 +15,9 @@ std::uint32_t readBe32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
          (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
 }
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+}  // namespace
+
+std::uint32_t pngCrc32(const std::uint8_t* data, std::size_t size) {
   static const std::array<std::uint32_t, 256> table = [] {
     std::array<std::uint32_t, 256> t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
@@ -29,6 +31,8 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 bool isChunkName(const std::uint8_t* name) {
   for (int i = 0; i < 4; ++i) {
@@ -78,7 +82,7 @@ PictureCheck checkPicture(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() - at < kChunkFraming || length > bytes.size() - at - kChunkFraming) {
       return refuse("cut inside a chunk " + shown);
     }
-    if (crc32(name, 4 + std::size_t{length}) != readBe32(bytes, at + 8 + length)) {
+    if (pngCrc32(name, 4 + std::size_t{length}) != readBe32(bytes, at + 8 + length)) {
       return refuse("a chunk " + shown + " fails its CRC");
     }
     at += kChunkFraming + length;

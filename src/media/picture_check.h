@@ -24,3 +24,6 @@ struct PictureCheck {
 // reads on past the end of damaged bytes and trusts the size in the header, so the decoder is
 // given only bytes checked here, and only the first `length` of them.
 PictureCheck checkPicture(const std::vector<std::uint8_t>& bytes);
+
+// The CRC-32 a PNG chunk carries over its type and data.
+std::uint32_t pngCrc32(const std::uint8_t* data, std::size_t size);
