@@ -213,8 +213,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     FrameTimesWriter frameTimes;
     if (status == 0 && !options.frameTimesFile.empty() &&
         !frameTimes.open(options.frameTimesFile)) {
-      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
-                   options.frameTimesFile.c_str());
+      reportUnwritten("the frame times", options.frameTimesFile, frameTimes.fault());
       game->shutdown();
       status = 1;
     }
@@ -324,8 +323,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
     if (!frameTimes.close()) {
-      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
-                   options.frameTimesFile.c_str());
+      reportUnwritten("the frame times", options.frameTimesFile, frameTimes.fault());
       status = 1;
     }
   }
