@@ -1,25 +1,19 @@
 # The Windows build: the DLLs beside the programs, a console twin of the game for the
 # command-line aids, and the zip package zelvo-VERSION-windows-x86_64.zip.
 
-# Unzipped, the data folder is beside the program; installed under a prefix, it is where the
-# Linux install rules put it.
-include(GNUInstallDirs)
-file(RELATIVE_PATH ZELVO_SHARE_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${CMAKE_INSTALL_DATADIR}/zelvo)
-set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-             ZELVO_SHARE_FROM_BIN="${ZELVO_SHARE_FROM_BIN}")
-
 # The game shows no console window; zelvo-console.exe is the same program for a terminal.
 set_target_properties(zelvo PROPERTIES WIN32_EXECUTABLE ON)
 add_executable(zelvo_console src/app/main.cpp)
 target_link_libraries(zelvo_console PRIVATE zelvo_sdl)
 # The tools keep their own main (console programs); SDL's headers would rename it.
-get_property(programs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
-foreach(program ${programs})
-  get_target_property(type ${program} TYPE)
-  if(type STREQUAL "EXECUTABLE" AND NOT program MATCHES "^zelvo(_console)?$")
-    target_compile_definitions(${program} PRIVATE SDL_MAIN_HANDLED)
-  endif()
+foreach(folder ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/tests)
+  get_property(programs DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(program ${programs})
+    get_target_property(type ${program} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND NOT program MATCHES "^zelvo(_console)?$")
+      target_compile_definitions(${program} PRIVATE SDL_MAIN_HANDLED)
+    endif()
+  endforeach()
 endforeach()
 # mingw's own main calls WinMain, which SDL2main turns into the game's SDL_main.
 target_link_libraries(zelvo PRIVATE mingw32 ${SDL2_MAIN_LIBRARY})

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/system.h"
 #include "core/user_folders.h"
 
 namespace {
@@ -38,7 +39,7 @@ void UserSettings::change(const Settings& chosen) {
 
 void UserSettings::keepButtons(const std::array<int, 4>& buttons) {
   const std::string folder = configFolder();
-  const std::string file = (std::filesystem::path(folder) / "key.txt").string();
+  const std::string file = utf8Name(utf8Path(folder) / "key.txt");
   std::string reason = "no config folder (neither XDG_CONFIG_HOME nor HOME is set)";
   const std::string text = std::to_string(buttons[0]) + " " + std::to_string(buttons[1]) + " " +
                            std::to_string(buttons[2]) + " " + std::to_string(buttons[3]) + "\n";

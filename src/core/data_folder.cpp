@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 
 #include "core/system.h"
 #include "core/user_folders.h"
@@ -22,11 +21,6 @@ std::string environment(const char* name) {
 bool isFolder(const fs::path& dir) {
   std::error_code ec;
   return fs::is_directory(dir, ec);
-}
-
-bool isFile(const fs::path& file) {
-  std::error_code ec;
-  return fs::is_regular_file(file, ec);
 }
 
 }  // namespace
@@ -55,9 +49,11 @@ std::string programFolder(const char* argv0) {
   return utf8Name(programPath(argv0).parent_path());
 }
 
-std::string findKeyFile() {
+std::string findKeyFile(PersonalFiles personal) {
+  if (personal == PersonalFiles::Ignored) return kDataKeyFile;
   const std::string config = configFolder();
-  const fs::path personal = utf8Path(config) / "key.txt";
-  if (!config.empty() && isFile(personal)) return utf8Name(personal);
-  return "key.txt";
+  const fs::path own = utf8Path(config) / "key.txt";
+  std::error_code ec;
+  if (!config.empty() && fs::exists(fs::symlink_status(own, ec))) return utf8Name(own);
+  return kDataKeyFile;
 }

@@ -9,12 +9,20 @@
 // The running program's own file, found without the current folder's help where possible.
 std::filesystem::path programPath(const char* argv0);
 
-// The folder under which programs keep a user's settings (~/.config, %APPDATA%); empty when
-// there is none.
-std::filesystem::path settingsRoot();
-
 // std::fopen for a UTF-8 file name.
 std::FILE* openFile(const std::string& utf8Name, const char* mode);
+
+// What a file descriptor is opened for. Every descriptor is binary and stays in this process.
+enum class OpenFor {
+  Reading,      // never waits, not even for a FIFO's writer
+  CreatingNew,  // fails when the name exists
+  Overwriting,  // an existing file written in place (a device, a FIFO)
+};
+// A file descriptor for a UTF-8 file name, as POSIX open(2) gives: -1 with errno set on failure
+// (EISDIR for a folder that cannot be opened so).
+int openDescriptor(const std::string& utf8Name, OpenFor purpose);
+// Writes what the system holds of the file out to its disk; false with errno set on failure.
+bool syncDescriptor(int fd);
 
 // Sets or (with nullptr) removes an environment variable of this process.
 void setEnvironment(const char* name, const char* value);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -42,16 +43,21 @@ fs::path programPath(const char* argv0) {
   return exe;
 }
 
-fs::path settingsRoot() {
-  const fs::path config = environment("XDG_CONFIG_HOME");
-  // Relative settings paths are not valid; they fall back to the default like an unset one.
-  if (config.is_absolute()) return config;
-  const std::string home = environment("HOME");
-  return home.empty() ? fs::path() : fs::path(home) / ".config";
-}
-
 std::FILE* openFile(const std::string& utf8Name, const char* mode) {
   return std::fopen(utf8Name.c_str(), mode);
+}
+
+int openDescriptor(const std::string& utf8Name, OpenFor purpose) {
+  constexpr int kFlags[] = {
+      O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+      O_WRONLY | O_NOCTTY | O_CLOEXEC,
+  };
+  return ::open(utf8Name.c_str(), kFlags[static_cast<int>(purpose)], 0666);
+}
+
+bool syncDescriptor(int fd) {
+  return ::fsync(fd) == 0;
 }
 
 void setEnvironment(const char* name, const char* value) {

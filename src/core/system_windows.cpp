@@ -1,6 +1,9 @@
-#include <shlobj.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "core/system.h"
@@ -28,17 +31,32 @@ fs::path programPath(const char*) {
   }
 }
 
-// The roaming application-data folder, where SDL_GetPrefPath puts a program's settings too.
-fs::path settingsRoot() {
-  PWSTR folder = nullptr;
-  fs::path root;
-  if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK) root = folder;
-  CoTaskMemFree(folder);
-  return root;
-}
-
 std::FILE* openFile(const std::string& utf8Name, const char* mode) {
   return _wfopen(wide(utf8Name).c_str(), wide(mode).c_str());
+}
+
+// Windows has no FIFOs to wait on, nor controlling terminals to acquire. A folder cannot be
+// opened at all; it is told apart from a refusal as POSIX tells it, with EISDIR.
+int openDescriptor(const std::string& utf8Name, OpenFor purpose) {
+  constexpr int kFlags[] = {
+      _O_RDONLY | _O_BINARY | _O_NOINHERIT,
+      _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+      _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+  };
+  const std::wstring name = wide(utf8Name);
+  const int fd = _wopen(name.c_str(), kFlags[static_cast<int>(purpose)], _S_IREAD | _S_IWRITE);
+  const int error = errno;
+  std::error_code ec;
+  if (fd < 0 && error == EACCES && fs::is_directory(fs::path(name), ec)) {
+    errno = EISDIR;
+  } else {
+    errno = error;
+  }
+  return fd;
+}
+
+bool syncDescriptor(int fd) {
+  return _commit(fd) == 0;
 }
 
 void setEnvironment(const char* name, const char* value) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
-// The player's own folders, as the XDG base directories name them: settings in
+// The player's own folders. On POSIX systems the XDG base directories name them: settings in
 // $XDG_CONFIG_HOME/zelvo (default ~/.config/zelvo), records in $XDG_DATA_HOME/zelvo (default
-// ~/.local/share/zelvo). Empty when neither the variable nor HOME gives one.
+// ~/.local/share/zelvo); empty when neither the variable nor HOME gives one. On Windows both
+// are %APPDATA%\zelvo, the folder SDL_GetPrefPath gives. Each system has its own
+// user_folders_*.cpp.
 std::string configFolder();
 std::string dataHomeFolder();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/file_reader.h"
+#include "core/system.h"
 #include "core/user_folders.h"
 
 namespace {
@@ -120,13 +121,13 @@ std::string formatRunTime(int frames) {
 
 std::string recordsFile() {
   const std::string folder = dataHomeFolder();
-  return folder.empty() ? "" : (std::filesystem::path(folder) / "records").string();
+  return folder.empty() ? "" : utf8Name(utf8Path(folder) / "records");
 }
 
 Records loadRecords(const std::string& file) {
   Records records;
   std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) return records;
+  if (file.empty() || !std::filesystem::exists(utf8Path(file), ec)) return records;
   std::vector<std::uint8_t> bytes;
   std::string reason;
   const FileRead read = readFileBytes(file, kLargestRecordsFile, bytes, reason);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/file_reader.h"
+#include "core/system.h"
 #include "core/user_folders.h"
 
 namespace {
@@ -176,12 +177,12 @@ std::string formatSettings(const Settings& settings) {
 
 std::string settingsFile() {
   const std::string folder = configFolder();
-  return folder.empty() ? "" : (std::filesystem::path(folder) / "settings.ini").string();
+  return folder.empty() ? "" : utf8Name(utf8Path(folder) / "settings.ini");
 }
 
 Settings loadSettings(const std::string& file, const KeyNameCheck& isKeyName) {
   std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) return Settings{};
+  if (file.empty() || !std::filesystem::exists(utf8Path(file), ec)) return Settings{};
   std::vector<std::uint8_t> bytes;
   std::string reason;
   if (readFileBytes(file, kLargestSettingsFile, bytes, reason) != FileRead::Read) {

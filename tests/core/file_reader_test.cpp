@@ -6,30 +6,43 @@
 #include <filesystem>
 #include <fstream>
 
+#include "special_files.h"
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverThrows) {
-  const fs::path dir = fs::temp_directory_path() / ("zelvo_reader_" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = freshFolder("reader");
   fs::create_directories(dir / "folder");
   std::ofstream(dir / "four.bin", std::ios::binary) << "abcd";
+  // Opened for reading as a FIFO is, it would wait for a writer forever.
+  const bool fifos = makeFifo(dir / "fifo");
+  const bool links = makeSymlink("loop_b", dir / "loop_a") && makeSymlink("loop_a", dir / "loop_b");
+  const bool linkToFifo = fifos && makeSymlink("fifo", dir / "link_to_fifo");
+  const bool devices = fs::exists("/dev/null");
   struct Case {
     const char* name;
     fs::path file;
     std::size_t maxBytes;
     FileRead result;
     const char* reason;
+    bool systemHasIt = true;
   } cases[] = {
       {"a file", dir / "four.bin", 4, FileRead::Read, ""},
       {"a file one byte too large", dir / "four.bin", 3, FileRead::TooLarge, "larger than 3"},
       {"a folder", dir / "folder", 100, FileRead::CannotOpen, "a folder"},
-      {"a device", "/dev/null", 100, FileRead::CannotOpen, "not a regular file"},
+      {"a device", "/dev/null", 100, FileRead::CannotOpen, "not a regular file", devices},
       {"nothing", dir / "none.bin", 100, FileRead::CannotOpen, "no such file"},
+      {"a FIFO", dir / "fifo", 100, FileRead::CannotOpen, "not a regular file", fifos},
+      {"a link to a FIFO", dir / "link_to_fifo", 100, FileRead::CannotOpen, "not a regular file",
+       linkToFifo},
+      {"a symlink loop", dir / "loop_a", 100, FileRead::CannotOpen, "symbolic links", links},
+      {"inside a file", dir / "four.bin" / "x", 100, FileRead::CannotOpen, "no such file"},
   };
   for (const Case& c : cases) {
-    if (c.file == "/dev/null" && !fs::exists(c.file)) continue;  // Windows has no such device
+    if (!c.systemHasIt) continue;
     std::vector<std::uint8_t> bytes;
     std::string reason;
     EXPECT_EQ(readFileBytes(c.file.string(), c.maxBytes, bytes, reason), c.result) << c.name;
@@ -37,8 +50,31 @@ TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverThrows) {
     if (c.result == FileRead::Read) {
       EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'a', 'b', 'c', 'd'}));
     }
+    // The check for files a library opens by name says the same.
+    if (c.result == FileRead::CannotOpen) {
+      EXPECT_NE(regularFileFault(c.file.string()).find(c.reason), std::string::npos) << c.name;
+    }
   }
+  EXPECT_EQ(regularFileFault((dir / "four.bin").string()), "");
   fs::remove_all(dir);
 }
 
 }  // namespace
+
+TEST(ReadFileBytes, GivesTheReasonAFileCannotBeRead) {
+  const fs::path file =
+      fs::temp_directory_path() / ("zelvo_unreadable_" + std::to_string(getpid()));
+  std::ofstream(file) << "1";
+  fs::permissions(file, fs::perms::none);
+  // Root reads every file; Windows' permissions bits say only whether it may be written.
+  if (std::ifstream(file)) {
+    fs::permissions(file, fs::perms::owner_all);
+    fs::remove(file);
+    GTEST_SKIP() << "this user reads every file";
+  }
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  EXPECT_EQ(readFileBytes(file.string(), 100, bytes, reason), FileRead::CannotOpen);
+  EXPECT_EQ(reason, "Permission denied");
+  fs::remove(file);
+}

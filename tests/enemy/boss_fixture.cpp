@@ -1,11 +1,10 @@
 #include "boss_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "link_or_copy.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +36,7 @@ std::string arena(Furniture furniture) {
 }  // namespace
 
 void BossTest::SetUpTestSuite() {
-  const fs::path dir = fs::temp_directory_path() / ("zelvo-bosses-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = freshFolder("bosses");
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     linkOrCopy(entry.path(), dir / entry.path().filename());
   }

@@ -1,7 +1,5 @@
 #include "enemy_fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "game/gctl.h"
 #include "link_or_copy.h"
 #include "map/stage_layouts.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -30,9 +29,7 @@ std::string testBlock() {
 }  // namespace
 
 void EnemyTest::SetUpTestSuite() {
-  const fs::path dir = fs::temp_directory_path() / ("zelvo-enemy-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = freshFolder("enemies");
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     linkOrCopy(entry.path(), dir / entry.path().filename());
   }
@@ -56,6 +53,7 @@ void EnemyTest::SetUp() {
 
 void EnemyTest::enemyFrame() {
   game().ectl.update();
+  game().ectl.animate();
   game().dx2d.bigen();
   game().ectl.draw();
   game().dx2d.present();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "core/user_folders.h"
 #include "game/records.h"
 #include "game/settings.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +19,7 @@ bool anyKeyName(const std::string& name) {
 }
 
 struct TempFolder {
-  explicit TempFolder(const std::string& name)
-      : path(fs::temp_directory_path() / ("zelvo_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() { fs::remove_all(path); }
+  explicit TempFolder(const std::string& name) : path(freshFolder(name)) {}
   void write(const std::string& name, const std::string& bytes) const {
     std::ofstream(path / name, std::ios::binary) << bytes;
   }
@@ -142,20 +137,6 @@ TEST(UserFiles, AtomicWriteReplacesWholeAndFailsCleanlyInAnUnwritableFolder) {
   fs::create_directories(folder.path / "taken" / "settings.ini");
   EXPECT_FALSE(writeFileAtomically((folder.path / "taken" / "settings.ini").string(), "x", reason));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "taken"), {}), 1);
-}
-
-TEST(UserFiles, FoldersFollowXdgThenHome) {
-  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
-  const char* savedData = std::getenv("XDG_DATA_HOME");
-  const std::string config = savedConfig ? savedConfig : "";
-  const std::string data = savedData ? savedData : "";
-  setenv("XDG_CONFIG_HOME", "/x/config", 1);
-  setenv("XDG_DATA_HOME", "relative", 1);
-  EXPECT_EQ(configFolder(), "/x/config/zelvo");
-  EXPECT_EQ(settingsFile(), "/x/config/zelvo/settings.ini");
-  EXPECT_EQ(dataHomeFolder(), std::string(std::getenv("HOME")) + "/.local/share/zelvo");
-  savedConfig ? setenv("XDG_CONFIG_HOME", config.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
-  savedData ? setenv("XDG_DATA_HOME", data.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Records, WrittenRecordsReadBackTheSame) {

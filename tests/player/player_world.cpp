@@ -1,12 +1,12 @@
 #include "player_world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 
 #include "link_or_copy.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,11 +38,7 @@ std::string titleWithPen() {
 }
 
 PlayerWorld::PlayerWorld(int scene, const std::map<std::string, std::string>& maps) {
-  static int made = 0;
-  folder_ = fs::temp_directory_path() /
-            ("zelvo_player_" + std::to_string(getpid()) + "_" + std::to_string(made++));
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
+  folder_ = freshFolder("player");
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     const std::string name = entry.path().filename().string();
     if (maps.count(name) == 0) linkOrCopy(entry.path(), folder_ / name);

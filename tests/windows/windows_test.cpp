@@ -16,6 +16,7 @@
 
 #include "core/file_reader.h"
 #include "media/wave_file.h"
+#include "test_folder.h"
 
 // The Windows build (scripts/windows.sh) checked under Wine against this Linux build: the same
 // game frame for frame, the same data, and a window that shows the title.
@@ -50,14 +51,7 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file) {
 }
 
 struct Scratch {
-  explicit Scratch(const std::string& name)
-      : dir(fs::temp_directory_path() /
-            ("zelvo_windows_" + name + "_" +
-             std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~Scratch() { fs::remove_all(dir); }
+  explicit Scratch(const std::string& name) : dir(freshFolder("windows-" + name)) {}
   fs::path dir;
 };
 

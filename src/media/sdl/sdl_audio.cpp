@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -12,35 +13,65 @@
 
 namespace {
 
+// How long a call may wait for the audio thread: one buffer takes milliseconds.
+constexpr std::chrono::seconds kAudioPatience{5};
+
 // The General MIDI soundfont the setup installs, named so that another installed one
 // (default-GM.sf2 may point elsewhere) does not change how the music sounds.
 const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-int SDLCALL readable(const char* path, void*) {
-  SDL_RWops* file = SDL_RWFromFile(path, "rb");
-  if (!file) return 0;
-  SDL_RWclose(file);
-  return 1;
+// The soundfonts a list names, as the mixer splits it.
+std::vector<std::string> soundFontsIn(const std::string& list) {
+  std::vector<std::string> fonts;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find_first_of(":;", start), list.size());
+    if (end > start) fonts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return fonts;
 }
 
 // SDL_SOUNDFONTS wins; else the soundfont the setup installs; else the mixer's own default.
-// A mixer that plays MIDI through the system's synthesiser (Windows) needs none.
-void chooseSoundFont() {
+// The synthesiser opens them by name and would wait forever on a FIFO, so only regular files
+// are handed on. False when there is none. A mixer that plays MIDI through the system's
+// synthesiser (Windows) needs none.
+bool chooseSoundFont() {
   Mix_Init(MIX_INIT_MID);  // the MIDI players are otherwise loaded with the first piece
-  if (!Mix_HasMusicDecoder("FLUIDSYNTH")) return;
+  if (!Mix_HasMusicDecoder("FLUIDSYNTH")) return Mix_HasMusicDecoder("NATIVEMIDI");
   const char* named = SDL_getenv("SDL_SOUNDFONTS");
-  if (named && *named) {
-    Mix_SetSoundFonts(nullptr);
-  } else if (readable(kSoundFont, nullptr)) {
-    Mix_SetSoundFonts(kSoundFont);
+  const bool fromVariable = named && *named;
+  const std::string looked = fromVariable ? named : kSoundFont;
+  std::string usable;
+  std::vector<std::string> unusable;
+  for (const std::string& font : soundFontsIn(looked)) {
+    if (const std::string fault = regularFileFault(font); !fault.empty()) {
+      unusable.push_back(font + ": " + fault);
+    } else {
+      usable += (usable.empty() ? "" : ":") + font;
+    }
   }
-  if (!Mix_EachSoundFont(readable, nullptr)) {
-    const char* looked = Mix_GetSoundFonts();
+  Mix_SetSoundFonts(nullptr);
+  if (usable.empty() && !fromVariable) {
+    const char* fallback = Mix_GetSoundFonts();
+    if (fallback && regularFileFault(fallback).empty()) usable = fallback;
+  }
+  if (usable.empty()) {
     std::fprintf(stderr,
                  "zelvo: no MIDI soundfont at %s (install timgm6mb-soundfont or set "
                  "SDL_SOUNDFONTS); playing without music\n",
-                 looked ? looked : kSoundFont);
+                 looked.c_str());
+    return false;
   }
+  if (fromVariable) {
+    for (const std::string& fault : unusable) {
+      std::fprintf(stderr, "zelvo: %s (in SDL_SOUNDFONTS); not used\n", fault.c_str());
+    }
+  }
+  // Only these, even where a hint would have the variable win over them.
+  SDL_SetHintWithPriority("SDL_FORCE_SOUNDFONTS", "0", SDL_HINT_OVERRIDE);
+  Mix_SetSoundFonts(usable.c_str());
+  return true;
 }
 
 void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
@@ -70,6 +101,8 @@ std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<st
 
 }  // namespace
 
+SdlAudio::SdlAudio() : guard_(kAudioPatience) {}
+
 SdlAudio::~SdlAudio() {
   if (users_ == 0) return;
   users_ = 1;
@@ -85,29 +118,51 @@ bool SdlAudio::openDeviceAt(int rate) {
     ++users_;
     return true;
   }
+  if (stuck()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  chooseSoundFont();
+  soundFont_ = chooseSoundFont();
   users_ = 1;
   return true;
 }
 
+bool SdlAudio::stuck() const {
+  return guard_.stuck();
+}
+
+bool SdlAudio::guarded(std::function<void()> call) {
+  if (guard_.run(std::move(call))) return true;
+  if (!toldStuck_) {
+    std::fprintf(stderr,
+                 "zelvo: %s: the synthesiser has not finished a buffer in %lld s; the game plays "
+                 "on without sound\n",
+                 pieceFile_.empty() ? "audio" : pieceFile_.c_str(),
+                 static_cast<long long>(kAudioPatience.count()));
+    toldStuck_ = true;
+  }
+  return false;
+}
+
 void SdlAudio::closeDevice() {
   if (users_ == 0 || --users_ > 0) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
-  for (auto& [id, piece] : music_) Mix_FreeMusic(piece.music);
-  for (Piece& piece : retired_) Mix_FreeMusic(piece.music);
-  effects_.clear();
-  music_.clear();
+  for (Music& piece : retired_) music_.emplace(nextId_++, std::move(piece));  // freed with the rest
   retired_.clear();
   playing_ = 0;
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The call owns what it frees, since it may finish after giving up on it. A stuck audio
+  // thread holds the device: it is then left as it is, for the process to end.
+  guarded([effects = std::move(effects_), music = std::move(music_)] {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (const auto& [id, effect] : effects) Mix_FreeChunk(effect.chunk);
+    for (const auto& [id, piece] : music) Mix_FreeMusic(piece.music);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  });
+  effects_.clear();
+  music_.clear();
 }
 
 int SdlAudio::freeChannel() {
@@ -115,15 +170,18 @@ int SdlAudio::freeChannel() {
   for (const auto& [id, effect] : effects_) used.insert(effect.channel);
   int channel = 0;
   while (used.count(channel)) ++channel;
-  if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  guarded([channel] {
+    if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  });
   return channel;
 }
 
 EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) {
-  if (users_ == 0 || !effectFormatFault(format, pcm.size()).empty()) return 0;
+  if (users_ == 0 || stuck() || !effectFormatFault(format, pcm.size()).empty()) return 0;
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
+  Mix_VolumeChunk(chunk, kEffectVolume);
   const EffectId id = nextId_++;
   effects_[id] = {chunk, freeChannel()};
   return id;
@@ -132,28 +190,41 @@ EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::
 void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  Mix_Volume(it->second.channel, effectsVolume_);
-  Mix_PlayChannel(it->second.channel, it->second.chunk, loop ? -1 : 0);
+  const Effect played = it->second;
+  const int volume = effectsVolume_;
+  guarded([played, loop, volume] {
+    Mix_HaltChannel(played.channel);
+    Mix_Volume(played.channel, volume);
+    Mix_PlayChannel(played.channel, played.chunk, loop ? -1 : 0);
+  });
 }
 
 void SdlAudio::setVolumes(int music, int effects) {
   constexpr int kSteps = 10;
   effectsVolume_ = MIX_MAX_VOLUME * effects / kSteps;
+  musicVolume_ = kMusicVolume * music / kSteps;
   if (users_ == 0) return;
-  Mix_VolumeMusic(MIX_MAX_VOLUME * music / kSteps);
-  for (const auto& [id, effect] : effects_) Mix_Volume(effect.channel, effectsVolume_);
+  std::vector<int> channels;
+  for (const auto& [id, effect] : effects_) channels.push_back(effect.channel);
+  const int volume = effectsVolume_;
+  const int musicVolume = musicVolume_;
+  guarded([musicVolume, channels, volume] {
+    Mix_VolumeMusic(musicVolume);
+    for (int channel : channels) Mix_Volume(channel, volume);
+  });
 }
 
 void SdlAudio::hold(bool held) {
   if (users_ == 0) return;
-  if (held) {
-    Mix_PauseMusic();
-    Mix_Pause(-1);
-  } else {
-    Mix_ResumeMusic();
-    Mix_Resume(-1);
-  }
+  guarded([held] {
+    if (held) {
+      Mix_PauseMusic();
+      Mix_Pause(-1);
+    } else {
+      Mix_ResumeMusic();
+      Mix_Resume(-1);
+    }
+  });
 }
 
 void SdlAudio::playSample() {
@@ -162,39 +233,48 @@ void SdlAudio::playSample() {
 
 void SdlAudio::stopEffect(EffectId effect) {
   auto it = effects_.find(effect);
-  if (it != effects_.end()) Mix_HaltChannel(it->second.channel);
+  if (it == effects_.end()) return;
+  const int channel = it->second.channel;
+  guarded([channel] { Mix_HaltChannel(channel); });
 }
 
 void SdlAudio::releaseEffect(EffectId effect) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  Mix_FreeChunk(it->second.chunk);
+  const Effect released = it->second;
   effects_.erase(it);
+  guarded([released] {
+    Mix_HaltChannel(released.channel);
+    Mix_FreeChunk(released.chunk);
+  });
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0 || !playableMidiFile(file)) return 0;
-  Piece piece;
+  if (users_ == 0 || stuck()) return 0;
   std::vector<std::uint8_t> midi;
-  std::string reason;
-  if (readFileBytes(file, kLargestMidiFile, midi, reason) == FileRead::Read) {
-    if (auto rendering = renderingOf(file, midi)) {
-      piece.rendering = std::move(*rendering);
-      piece.music = Mix_LoadMUS_RW(
-          SDL_RWFromConstMem(piece.rendering.data(), static_cast<int>(piece.rendering.size())), 1);
-      if (!piece.music) {
-        std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
-                     renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
-        piece.rendering.clear();
-      }
+  if (!readPlayableMidi(file, midi)) return 0;
+  Music piece;
+  if (auto rendering = renderingOf(file, midi)) {
+    piece.bytes = std::move(*rendering);
+    piece.music = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size())), 1);
+    if (!piece.music) {
+      std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
+                   renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
     }
   }
-  if (!piece.music) piece.music = Mix_LoadMUS(file.c_str());
+  if (!piece.music) {
+    if (!soundFont_) return 0;
+    // The checked bytes themselves, not the file opened again by name.
+    piece.bytes = std::move(midi);
+    piece.music = Mix_LoadMUSType_RW(
+        SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size())), MUS_MID, 1);
+  }
   if (!piece.music) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
     return 0;
   }
+  piece.file = file;
   const MusicId id = nextId_++;
   music_[id] = std::move(piece);
   return id;
@@ -202,14 +282,21 @@ MusicId SdlAudio::loadMusic(const std::string& file) {
 
 void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
-  Mix_HaltMusic();
-  playing_ = 0;
   auto it = music_.find(music);
-  if (it != music_.end() && Mix_PlayMusic(it->second.music, -1) == 0) playing_ = music;
+  Mix_Music* piece = it == music_.end() ? nullptr : it->second.music;
+  if (piece) pieceFile_ = it->second.file;
+  playing_ = piece ? music : 0;
+  const int volume = musicVolume_;
+  guarded([piece, volume] {
+    Mix_HaltMusic();
+    if (!piece) return;
+    Mix_VolumeMusic(volume);
+    Mix_PlayMusic(piece, -1);
+  });
 }
 
 void SdlAudio::stopMusic() {
-  if (users_ > 0) Mix_HaltMusic();
+  if (users_ > 0) guarded([] { Mix_HaltMusic(); });
   playing_ = 0;
 }
 
@@ -220,8 +307,10 @@ void SdlAudio::releaseMusic(MusicId music) {
   retired_.push_back(std::move(it->second));
   music_.erase(it);
   constexpr std::size_t kRetiredKept = 2;
-  if (retired_.size() > kRetiredKept) {
-    Mix_FreeMusic(retired_.front().music);
-    retired_.pop_front();
-  }
+  if (retired_.size() <= kRetiredKept) return;
+  Mix_Music* piece = retired_.front().music;
+  // Freed on the guard's thread, the bytes must outlive the call, which may never end.
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(retired_.front().bytes));
+  retired_.pop_front();
+  guarded([piece, bytes] { Mix_FreeMusic(piece); });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/system.h"
 #include "core/user_folders.h"
 
 namespace {
@@ -150,12 +151,12 @@ ControllerOpen SdlInput::openController() {
     subsystemOpen_ = true;
     // The player's own mappings, as SDL games keep them; SDL_GAMECONTROLLERCONFIG is read by
     // SDL itself.
-    const std::filesystem::path mappings =
-        std::filesystem::path(configFolder()) / "gamecontrollerdb.txt";
+    const std::filesystem::path mappings = utf8Path(configFolder()) / "gamecontrollerdb.txt";
+    const std::string name = utf8Name(mappings);
     std::error_code ec;
     if (!configFolder().empty() && std::filesystem::is_regular_file(mappings, ec) &&
-        SDL_GameControllerAddMappingsFromFile(mappings.c_str()) < 0) {
-      std::fprintf(stderr, "zelvo: %s: %s\n", mappings.c_str(), SDL_GetError());
+        SDL_GameControllerAddMappingsFromFile(name.c_str()) < 0) {
+      std::fprintf(stderr, "zelvo: %s: %s\n", name.c_str(), SDL_GetError());
     }
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openPad(i);
   }

@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/dialogs.h"
+#include "media/sdl/sdl_video.h"
 
 class SdlClock : public Clock {
  public:
@@ -13,9 +14,9 @@ class SdlClock : public Clock {
 // Modal message boxes over the game window; stderr when no box can be shown.
 class SdlDialogs : public Dialogs {
  public:
-  explicit SdlDialogs(SDL_Window* window) : window_(window) {}
+  explicit SdlDialogs(SdlVideo& video) : video_(video) {}
   void show(const std::string& text) override;
 
  private:
-  SDL_Window* window_;
+  SdlVideo& video_;
 };

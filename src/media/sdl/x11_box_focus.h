@@ -6,14 +6,13 @@
 // On an X server without a window manager nobody hands a new window the keyboard, so SDL's
 // message box would not hear Enter or Escape. While one of these lives, the first top-level
 // window that appears after its start gets the keyboard. It does nothing under a window
-// manager, away from X11 or when the display cannot be opened. Windows gives a new message box
-// the keyboard itself.
-class BoxFocus {
+// manager, away from X11 or when the display cannot be opened.
+class X11BoxFocus {
  public:
-  BoxFocus();
-  ~BoxFocus();
-  BoxFocus(const BoxFocus&) = delete;
-  BoxFocus& operator=(const BoxFocus&) = delete;
+  X11BoxFocus();
+  ~X11BoxFocus();
+  X11BoxFocus(const X11BoxFocus&) = delete;
+  X11BoxFocus& operator=(const X11BoxFocus&) = delete;
 
  private:
   void watch(void* display, std::vector<unsigned long> before);

@@ -1,3 +1,5 @@
+#include "media/sdl/x11_box_focus.h"
+
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -5,7 +7,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "media/sdl/box_focus.h"
+#include "media/sdl/x11_window_manager.h"
 
 namespace {
 
@@ -21,13 +23,9 @@ std::vector<Window> topLevelWindows(Display* display) {
   return result;
 }
 
-bool windowManagerRuns(Display* display) {
-  return XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) != None;
-}
-
 }  // namespace
 
-BoxFocus::BoxFocus() {
+X11BoxFocus::X11BoxFocus() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
   Display* display = XOpenDisplay(nullptr);
@@ -38,16 +36,16 @@ BoxFocus::BoxFocus() {
   }
   // The windows there before the box, taken now so that the box cannot be among them.
   std::vector<Window> before = topLevelWindows(display);
-  watcher_ = std::thread(&BoxFocus::watch, this, display,
+  watcher_ = std::thread(&X11BoxFocus::watch, this, display,
                          std::vector<unsigned long>(before.begin(), before.end()));
 }
 
-BoxFocus::~BoxFocus() {
+X11BoxFocus::~X11BoxFocus() {
   done_ = true;
   if (watcher_.joinable()) watcher_.join();
 }
 
-void BoxFocus::watch(void* opened, std::vector<unsigned long> before) {
+void X11BoxFocus::watch(void* opened, std::vector<unsigned long> before) {
   auto* display = static_cast<Display*>(opened);
   while (!done_) {
     for (const Window window : topLevelWindows(display)) {

@@ -1,5 +1,0 @@
-#include "media/sdl/box_focus.h"
-
-BoxFocus::BoxFocus() = default;
-
-BoxFocus::~BoxFocus() = default;
