@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zelvo for 64-bit Windows from Debian alone: installs mingw-w64 and Wine, cross-builds
 # SDL2, SDL2_image and SDL2_mixer from Debian's source packages (cached outside the work tree,
-# rebuilt when a version changes), then builds build/windows/ and its zip package.
+# rebuilt when a version changes), then builds build/windows/ and its zip package. The music's
+# renderings come from the Linux build's zelvo_prerender (built here in build/ when missing).
 # Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,7 +83,7 @@ image_flags=(-DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_BACKEND_WIC=OFF -DSDL2IMAGE_
 mixer_flags=(-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF
   -DSDL2MIXER_MIDI=ON -DSDL2MIXER_MIDI_NATIVE=ON -DSDL2MIXER_MIDI_FLUIDSYNTH=OFF
   -DSDL2MIXER_MIDI_TIMIDITY=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON)
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON)
 gtest_flags=(-DBUILD_GMOCK=ON -DINSTALL_GTEST=ON)
 sources=(libsdl2 libsdl2-image libsdl2-mixer)
 versions=""
@@ -123,9 +124,15 @@ fi
 [ -f "$WINEPREFIX/system.reg" ] || { echo "Making the Wine prefix"; wineboot -i >/dev/null 2>&1; wineserver -w; }
 flock -u 9
 
-if [ ! -f build/windows/build.ninja ]; then
-  cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DZELVO_CROSS_PREFIX="$ZELVO_CROSS_PREFIX"
+if [ ! -f build/build.ninja ]; then
+  scripts/setup.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+nice -n 10 cmake --build build --target zelvo_prerender -j 2
+
+# Configured every time, so that libraries built again are copied beside the programs.
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DZELVO_CROSS_PREFIX="$ZELVO_CROSS_PREFIX" \
+  -DZELVO_NATIVE_PRERENDER="$root/build/zelvo_prerender" >/dev/null
 nice -n 10 cmake --build build/windows -j 2
 cmake --build build/windows --target windows_zip

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # title_window.sh start ZIP DIR: unpacks the Windows zip into DIR, starts an X server of its own
 # (Composite off, so that xwd sees Wine's window) and the game windowed in a fresh Wine prefix,
-# with SDL's dummy sound (Wine has no sound card here). Writes DIR/display.
+# its sound written to DIR/sound.raw by SDL's disk driver (Wine has no sound card here). Writes
+# DIR/display.
 # title_window.sh capture DIR FILE: the screen as an XWD picture.
 # title_window.sh stop DIR: ends the game, Wine's server and the X server.
 set -euo pipefail
@@ -17,7 +18,7 @@ case $1 in
     echo $! >"$dir/xvfb.pid"
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$dir/display")" WINEPREFIX="$dir/prefix" WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=" SDL_AUDIODRIVER=dummy
+    export WINEDLLOVERRIDES="mscoree,mshtml=" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/sound.raw"
     (cd "$game" && exec wine ./zelvo.exe --windowed --no-dialogs) >"$dir/game.log" 2>&1 &
     echo $! >"$dir/game.pid"
     ;;

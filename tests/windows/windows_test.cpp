@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -127,8 +128,7 @@ TEST(Windows, TheDataGeneratorMakesTheSamePicturesSoundsAndFiles) {
   int compared = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     const fs::path name = entry.path().filename();
-    // The music's renderings need FluidSynth: the Windows build plays the pieces themselves.
-    if (name == ".stamp" || name.extension() == ".ogg") continue;
+    if (name == ".stamp") continue;
     const fs::path theirs = kWindows / "data" / name;
     const std::string kind = name.extension().string();
     const bool same = kind == ".png"   ? samePixels(entry.path(), theirs)
@@ -223,4 +223,11 @@ TEST(Windows, TheZipUnpackedIntoAFreshWinePrefixShowsTheTitleInAWindow) {
   std::ifstream log(dir + "/game.log");
   const std::string output((std::istreambuf_iterator<char>(log)), {});
   EXPECT_EQ(missing, "") << "title colours missing from the screen; the game said:\n" << output;
+  // The title's music, from its rendering, which the Windows mixer decodes itself: Windows' own
+  // synthesiser would not sound through the mixer.
+  EXPECT_EQ(output.find("synthesising"), std::string::npos) << output;
+  const std::vector<std::uint8_t> sound = bytesOf(scratch.dir / "run" / "sound.raw");
+  EXPECT_NE(std::count_if(sound.begin(), sound.end(), [](std::uint8_t b) { return b != 0; }), 0)
+      << sound.size() << " bytes of silence; the game said:\n"
+      << output;
 }
