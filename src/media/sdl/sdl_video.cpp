@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <numbers>
 
 #include "core/file_limits.h"
 #include "core/file_reader.h"
 #include "core/output_file.h"
 #include "media/picture_check.h"
+#include "media/sdl/graphics_device.h"
 #include "media/sdl/picture_decode.h"
 #include "media/sdl/x11_window_manager.h"
 
@@ -24,15 +24,6 @@ int nextPowerOfTwo(int n) {
   int p = 1;
   while (p < n) p *= 2;
   return p;
-}
-
-// A GPU shows itself as a DRM render node or an NVIDIA device.
-bool hasGraphicsDevice() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
-  }
-  return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
 // The picture as ARGB pixels; null when the bytes are no picture.
