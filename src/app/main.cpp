@@ -7,41 +7,20 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/data_folder.h"
-#include "world/game.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
+#include "app/main_loop.h"
 #include "app/trace.h"
+#include "core/data_folder.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/game.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// Paces frames to 60 per second where presenting does not already wait for a 60 Hz display.
-// It sleeps rather than spins: a frame starting a fraction of a millisecond late is not seen.
-class FramePacer {
- public:
-  FramePacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
-  void wait() {
-    next_ += static_cast<Uint64>(kFrameSeconds * frequency_);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now > next_ + frequency_ / 10) {
-      next_ = now;  // far behind: do not rush to catch up
-      return;
-    }
-    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency_));
-  }
-
- private:
-  Uint64 frequency_;
-  Uint64 next_;
-};
 
 // Closes SDL when the run ends, whichever way it ends. Made before any SDL object of the run,
 // it is destroyed after all of them: SDL may not be quit under a live window or device.
@@ -123,7 +102,8 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   InputDevice& input = options.recordFile.empty() ? source : recorder;
   SdlClock realClock;
   VirtualClock virtualClock(options.epoch);
-  Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : realClock;
+  Clock& clock =
+      (options.headless || options.virtualClock) ? static_cast<Clock&>(virtualClock) : realClock;
   SdlDialogs boxes(video.window());
   LoggedDialogs logged;
   Dialogs& dialogs =
@@ -147,15 +127,17 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
-    FramePacer pacer;
     int frame = 0;
     bool running = status == 0;
-    while (running) {
+    const auto runFrame = [&] {
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         sdlInput.handleEvent(event);
         if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
+            kEscapeEndsTheGame) {
+          running = false;
+        }
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
           game->showHitBoxes = !game->showHitBoxes;
         }
@@ -164,7 +146,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
           video.toggleFullscreen();
         }
       }
-      if (!running) break;
+      if (!running) return false;
       input.nextFrame();
       ++frame;
       for (int clearAt : options.clearSceneFrames) {
@@ -183,8 +165,9 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       }
       if (options.frames > 0 && frame >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
-      if (!options.headless) pacer.wait();
-    }
+      return running;
+    };
+    if (running) runMainLoop(!options.headless, runFrame);
     if (game->gameRunning) game->shutdown();
   }
 

@@ -5,38 +5,10 @@
 #include <cstdio>
 #include <set>
 
-#include "media/midi_check.h"
+#include "media/sdl/sdl_music_source.h"
 #include "media/wave_file.h"
 
 namespace {
-
-// The General MIDI soundfont the setup installs, named so that another installed one
-// (default-GM.sf2 may point elsewhere) does not change how the music sounds.
-const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-int SDLCALL readable(const char* path, void*) {
-  SDL_RWops* file = SDL_RWFromFile(path, "rb");
-  if (!file) return 0;
-  SDL_RWclose(file);
-  return 1;
-}
-
-// SDL_SOUNDFONTS wins; else the soundfont the setup installs; else the mixer's own default.
-void chooseSoundFont() {
-  const char* named = SDL_getenv("SDL_SOUNDFONTS");
-  if (named && *named) {
-    Mix_SetSoundFonts(nullptr);
-  } else if (readable(kSoundFont, nullptr)) {
-    Mix_SetSoundFonts(kSoundFont);
-  }
-  if (!Mix_EachSoundFont(readable, nullptr)) {
-    const char* looked = Mix_GetSoundFonts();
-    std::fprintf(stderr,
-                 "zelvo: no MIDI soundfont at %s (install timgm6mb-soundfont or set "
-                 "SDL_SOUNDFONTS); playing without music\n",
-                 looked ? looked : kSoundFont);
-  }
-}
 
 void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back((value >> (8 * i)) & 0xFF);
@@ -85,7 +57,7 @@ bool SdlAudio::openDeviceAt(int rate) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  chooseSoundFont();
+  prepareMusicSource();
   users_ = 1;
   return true;
 }
@@ -142,12 +114,9 @@ void SdlAudio::releaseEffect(EffectId effect) {
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0 || !playableMidiFile(file)) return 0;
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
-  if (!music) {
-    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
-    return 0;
-  }
+  if (users_ == 0) return 0;
+  Mix_Music* music = openMusicFile(file);
+  if (!music) return 0;
   const MusicId id = nextId_++;
   music_[id] = music;
   return id;

@@ -10,12 +10,13 @@ class SdlClock : public Clock {
   std::int64_t calendarSeconds() const override;
 };
 
-// Modal message boxes over the game window; stderr when no box can be shown.
+// Modal message boxes over the game window; stderr when no box can be shown. In a page,
+// text on the page.
 class SdlDialogs : public Dialogs {
  public:
   explicit SdlDialogs(SDL_Window* window) : window_(window) {}
   void show(const std::string& text) override;
 
  private:
-  SDL_Window* window_;
+  [[maybe_unused]] SDL_Window* window_;  // a page has no window to put a box over
 };

@@ -1,0 +1,10 @@
+#pragma once
+#include <functional>
+
+// Whether Escape ends the game: in a page there is no program to end.
+extern const bool kEscapeEndsTheGame;
+
+// Runs `frame` once per game frame, 60 a second when `paced`, as fast as it goes otherwise,
+// until it answers false. On the desktop it returns then; in a browser it hands control back
+// to the page between frames and never returns.
+void runMainLoop(bool paced, const std::function<bool()>& frame);

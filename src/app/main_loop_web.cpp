@@ -1,0 +1,54 @@
+#include <emscripten.h>
+
+#include "app/main_loop.h"
+
+const bool kEscapeEndsTheGame = false;
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+// A frame falls due this early, so that an animation frame a little early still runs it;
+// less than half a frame of the fastest displays, which would then run too many.
+constexpr double kEarlyMs = 4.0;
+// Unpaced runs give the page back this often, so that it stays responsive.
+constexpr double kBatchMs = 12.0;
+constexpr int kMostFramesToCatchUp = 4;
+
+struct WebLoop {
+  std::function<bool()> frame;
+  bool paced = true;
+  double due = 0;
+};
+
+void stop() {
+  emscripten_cancel_main_loop();
+  EM_ASM({
+    if (Module.onGameEnd) Module.onGameEnd();
+  });
+}
+
+// Called at every animation frame of the page, whatever the display's rate.
+void onAnimationFrame(void* data) {
+  WebLoop& loop = *static_cast<WebLoop*>(data);
+  const double now = emscripten_get_now();
+  if (!loop.paced) {
+    do {
+      if (!loop.frame()) return stop();
+    } while (emscripten_get_now() < now + kBatchMs);
+    return;
+  }
+  if (now - loop.due > kMostFramesToCatchUp * kFrameMs) loop.due = now;  // far behind
+  for (int run = 0; run < kMostFramesToCatchUp && loop.due <= now + kEarlyMs; ++run) {
+    if (!loop.frame()) return stop();
+    loop.due += kFrameMs;
+  }
+}
+
+}  // namespace
+
+void runMainLoop(bool paced, const std::function<bool()>& frame) {
+  static WebLoop loop;
+  loop = {frame, paced, emscripten_get_now()};
+  // The caller's frame, and what it refers to, stays in place: the page never unwinds it.
+  emscripten_set_main_loop_arg(onAnimationFrame, &loop, 0, 1);
+}
