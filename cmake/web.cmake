@@ -8,6 +8,9 @@ set(ZELVO_WEB_MUSIC "" CACHE PATH "The folder of the music loops to pack")
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "_native\\.cpp$|/x11_box_focus\\.cpp$")
 add_executable(zelvo ${WEB_SOURCES})
+# The page names its data folder; there is no installed one.
+set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             ZELVO_SHARE_FROM_BIN="../share/zelvo")
 target_include_directories(zelvo PRIVATE src ${ZELVO_WEB_PREFIX}/include/SDL2)
 target_link_libraries(zelvo PRIVATE ${ZELVO_WEB_PREFIX}/lib/libSDL2_mixer.a
                       ${ZELVO_WEB_PREFIX}/lib/libSDL2_image.a ${ZELVO_WEB_PREFIX}/lib/libSDL2.a)
@@ -16,14 +19,18 @@ file(GLOB WEB_MUSIC CONFIGURE_DEPENDS ${ZELVO_WEB_MUSIC}/*.ogg)
 set_target_properties(zelvo PROPERTIES SUFFIX ".html"
   LINK_DEPENDS "${WEB_SHELL};${ZELVO_WEB_DATA}/.stamp;${WEB_MUSIC}")
 # The page starts the game itself, with arguments from its address, once a player asks.
-# The shell page is small and plain; Emscripten's minifier of this version fails on pages.
+# The page is small and left as written: the HTML minifier of this Emscripten fails.
 target_link_options(zelvo PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINVOKE_RUN=0
   -sENVIRONMENT=web
+  -sMINIFY_HTML=0
   "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"FS\"]"
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
-  --shell-file ${WEB_SHELL}
-  --preload-file ${ZELVO_WEB_DATA}@/data
-  --preload-file ${ZELVO_WEB_MUSIC}@/data
-  --exclude-file "*.stamp")
+  # SDL's audio needs these JavaScript helpers, which this Emscripten leaves out otherwise;
+  # named in a file since CMake cannot pass their dollar signs through the shell.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/library_functions.json)
+target_link_options(zelvo PRIVATE
+  "SHELL:--shell-file ${WEB_SHELL}"
+  "SHELL:--preload-file ${ZELVO_WEB_DATA}@/data"
+  "SHELL:--preload-file ${ZELVO_WEB_MUSIC}@/data"
+  "SHELL:--exclude-file *.stamp")

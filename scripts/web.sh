@@ -42,11 +42,16 @@ build_library() {
   [ -f "$stamp" ] && return
   echo "Building $(basename "$dir") for the browser (cached in $cache)"
   rm -rf "$dir/build-web"
-  emcmake cmake -S "$dir" -B "$dir/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  local log=$dir/build-web.log
+  if ! (emcmake cmake -S "$dir" -B "$dir/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/build-web.log"
-  nice -n 10 cmake --build "$dir/build-web" -j "$jobs" >>"$dir/build-web.log"
-  cmake --install "$dir/build-web" >>"$dir/build-web.log"
+    -DBUILD_SHARED_LIBS=OFF "$@" &&
+    nice -n 10 cmake --build "$dir/build-web" -j "$jobs" &&
+    cmake --install "$dir/build-web") >"$log" 2>&1; then
+    tail -n 30 "$log"
+    echo "Building $(basename "$dir") failed; the whole log is $log" >&2
+    exit 1
+  fi
   touch "$stamp"
 }
 

@@ -71,7 +71,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     script = *parsed;
   }
 
-  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", kHeadlessAudioDriver, 1);
   const SdlSession session;
   const Uint32 systems = options.headless ? SDL_INIT_TIMER : SDL_INIT_VIDEO | SDL_INIT_TIMER;
   if (SDL_Init(systems) != 0) {

@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 
 const bool kEscapeEndsTheGame = true;
+const char* const kHeadlessAudioDriver = "dummy";
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 
 const bool kEscapeEndsTheGame = false;
+const char* const kHeadlessAudioDriver = "emscripten";
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "world/game_state.h"
 
-#include <bit>
+#include <cstring>
 
 #include "world/game.h"
 
@@ -86,7 +86,12 @@ class Hasher {
   }
   void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
   void add(bool value) { add(value ? 1 : 0); }
-  void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
+  // memcpy rather than std::bit_cast, which the browser build's C++ library lacks.
+  void add(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    add(bits);
+  }
   template <class T, std::size_t N>
   void add(const std::array<T, N>& values) {
     for (const T& value : values) add(value);

@@ -129,7 +129,7 @@ def epoch_of(script):
 
 def run_native(args, options):
     subprocess.run([args.zelvo, "--headless", "--data", args.data] + options, check=True,
-                   stdout=subprocess.DEVNULL)
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def open_page(args, work, query):
@@ -137,7 +137,7 @@ def open_page(args, work, query):
     site = os.path.join(work, "site")
     os.makedirs(site)
     for name in ("zelvo.html", "zelvo.js", "zelvo.wasm", "zelvo.data"):
-        os.symlink(os.path.join(args.page_dir, name), os.path.join(site, name))
+        os.symlink(os.path.abspath(os.path.join(args.page_dir, name)), os.path.join(site, name))
     shutil.copy(args.replay, os.path.join(site, "replay.txt"))
     server, port = serve(site)
     browser = Browser(args.chromium, os.path.join(work, "profile"))
