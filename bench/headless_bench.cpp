@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "world/game.h"
-#include "world/logic_game.h"
 #include "media/deferred_video.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/game.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -85,6 +85,28 @@ void BM_HeadlessFrame(benchmark::State& state) {
   std::filesystem::remove(shot);
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Frames drawn every time, one scene a run: what drawing costs where, in the software
+// renderer a window without a GPU uses (the frame's logic is a few microseconds of it).
+void BM_DrawnFrame(benchmark::State& state) {
+  const int scene = static_cast<int>(state.range(0));
+  HeadlessGame headless(true, Music::None);
+  if (!headless.start(scene)) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  int frames = 0;
+  for (auto _ : state) {
+    if (++frames % 600 == 0) {
+      state.PauseTiming();
+      headless.game->gctl.nextScene = scene;
+      headless.game->gctl.changeScene();
+      state.ResumeTiming();
+    }
+    headless.frame();
+  }
+}
+BENCHMARK(BM_DrawnFrame)->ArgName("scene")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 // Start-up to the first frame of the title, as `zelvo --headless --frames 1` does it
 // (less loading the program itself), and shutdown.

@@ -1,9 +1,8 @@
 # The browser build (scripts/web.sh): the game alone, compiled by Emscripten against SDL2,
-# SDL2_image and SDL2_mixer built for it, with the data folder and the music loops packed
+# SDL2_image and SDL2_mixer built for it, with the data folder (music renderings included) packed
 # beside it. Platform files ending in _web.cpp stand in for those ending in _native.cpp.
 set(ZELVO_WEB_PREFIX "" CACHE PATH "Where the SDL libraries for Emscripten are installed")
 set(ZELVO_WEB_DATA "" CACHE PATH "The data folder to pack")
-set(ZELVO_WEB_MUSIC "" CACHE PATH "The folder of the music loops to pack")
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "_native\\.cpp$|/x11_box_focus\\.cpp$")
@@ -15,9 +14,8 @@ target_include_directories(zelvo PRIVATE src ${ZELVO_WEB_PREFIX}/include/SDL2)
 target_link_libraries(zelvo PRIVATE ${ZELVO_WEB_PREFIX}/lib/libSDL2_mixer.a
                       ${ZELVO_WEB_PREFIX}/lib/libSDL2_image.a ${ZELVO_WEB_PREFIX}/lib/libSDL2.a)
 set(WEB_SHELL ${CMAKE_SOURCE_DIR}/packaging/web/shell.html)
-file(GLOB WEB_MUSIC CONFIGURE_DEPENDS ${ZELVO_WEB_MUSIC}/*.ogg)
 set_target_properties(zelvo PROPERTIES SUFFIX ".html"
-  LINK_DEPENDS "${WEB_SHELL};${ZELVO_WEB_DATA}/.stamp;${WEB_MUSIC}")
+  LINK_DEPENDS "${WEB_SHELL};${ZELVO_WEB_DATA}/.stamp")
 # The page starts the game itself, with arguments from its address, once a player asks.
 # The page is small and left as written: the HTML minifier of this Emscripten fails.
 target_link_options(zelvo PRIVATE
@@ -32,5 +30,4 @@ target_link_options(zelvo PRIVATE
 target_link_options(zelvo PRIVATE
   "SHELL:--shell-file ${WEB_SHELL}"
   "SHELL:--preload-file ${ZELVO_WEB_DATA}@/data"
-  "SHELL:--preload-file ${ZELVO_WEB_MUSIC}@/data"
   "SHELL:--exclude-file *.stamp")

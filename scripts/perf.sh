@@ -5,10 +5,13 @@
 # is the median of several runs.
 #
 #   scripts/perf.sh [PROGRAM [DATA]]     defaults: build/zelvo build/data
+# The windowed figures are printed beside those of zelvo_floor (beside PROGRAM), the least
+# an SDL2 program can do to present a 640 x 480 picture a frame.
 #   RUNS=5 WINDOWED_FRAMES=600 scripts/perf.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/zelvo}")
+floor=$(dirname "$program")/zelvo_floor
 data=$(realpath "${2:-build/data}")
 runs=${RUNS:-3}
 windowed_frames=${WINDOWED_FRAMES:-600}
@@ -66,3 +69,14 @@ share=$(awk -v all="$(cut -d' ' -f1 <<<"$results" | median)" \
   -v start="$(cut -d' ' -f1 <<<"$start" | median)" -v frames="$windowed_frames" \
   'BEGIN { print (all - start) / (frames / 60) }')
 printf '%-48s %8.2f of a core\n' "windowed stage 3, CPU while playing at 60 Hz" "$share"
+
+if [ -x "$floor" ]; then
+  floor_start=$(DISPLAY=$display measure "$floor" 1)
+  floor_results=$(DISPLAY=$display measure "$floor" "$windowed_frames")
+  report "floor program, $windowed_frames frames (Xvfb)" "$floor_results"
+  floor_share=$(awk -v all="$(cut -d' ' -f1 <<<"$floor_results" | median)" \
+    -v start="$(cut -d' ' -f1 <<<"$floor_start" | median)" -v frames="$windowed_frames" \
+    'BEGIN { print (all - start) / (frames / 60) }')
+  printf '%-48s %8.2f of a core (the game: %.1f times)\n' "floor program, CPU at 60 Hz" \
+    "$floor_share" "$(awk -v a="$share" -v b="$floor_share" 'BEGIN { print (b > 0 ? a / b : 0) }')"
+fi

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/: installs Debian's Emscripten and Chromium,
 # builds SDL2, SDL2_image and SDL2_mixer from Debian's source packages for Emscripten into a
-# cache kept between runs (ZELVO_WEB_CACHE, default ~/.cache/zelvo-web), renders the music to
-# compressed loops with the desktop build, then compiles the game. Safe to run again.
+# cache kept between runs (ZELVO_WEB_CACHE, default ~/.cache/zelvo-web), then compiles the game
+# with the desktop build's data folder. Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(emscripten chromium python3-websocket python3-pil dpkg-dev vorbis-tools)
+packages=(emscripten chromium python3-websocket python3-pil dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -63,27 +63,16 @@ build_library libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF 
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_WAVE=ON
 
-# The desktop build makes the data folder and renders each MIDI piece through the game's own
-# synthesiser to an Ogg Vorbis loop: a page cannot synthesise without a soundfont of 6 MB.
+# The desktop build makes the data folder, music renderings included: a page has no MIDI
+# synthesiser, and would need a soundfont of 6 MB for one.
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build --target data zelvo_listen
-music=build-web/music
-mkdir -p "$music"
-for piece in build/data/*.mid; do
-  name=$(basename "$piece" .mid)
-  loop=$music/$name.ogg
-  [ "$loop" -nt "$piece" ] && continue
-  echo "Rendering $name to a loop"
-  build/zelvo_listen "$piece" "$music/$name.wav" >/dev/null
-  oggenc -Q -q 0 -o "$loop" "$music/$name.wav"
-  rm "$music/$name.wav"
-done
+cmake --build build --target data
 
 if [ ! -f build-web/game/build.ninja ]; then
   emcmake cmake -S . -B build-web/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZELVO_WEB_PREFIX="$prefix" -DZELVO_WEB_DATA="$root/build/data" -DZELVO_WEB_MUSIC="$root/$music"
+    -DZELVO_WEB_PREFIX="$prefix" -DZELVO_WEB_DATA="$root/build/data"
 fi
 cmake --build build-web/game -j "$jobs"
 cp build-web/game/zelvo.html build-web/game/zelvo.js build-web/game/zelvo.wasm \

@@ -57,6 +57,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!path(options.recordFile)) return std::nullopt;
     } else if (arg == "--trace") {
       if (!path(options.traceFile)) return std::nullopt;
+    } else if (arg == "--frame-times") {
+      if (!path(options.frameTimesFile)) return std::nullopt;
     } else if (arg == "--scale") {
       if (!value(text)) return std::nullopt;
       if (!parseNumber(text, options.scale) || options.scale < 1 || options.scale > 16) {

@@ -22,6 +22,7 @@ struct CommandLine {
   std::string recordFile;
   std::vector<ScreenshotRequest> screenshots;
   std::string traceFile;
+  std::string frameTimesFile;
   int scene = 0;
   std::int64_t epoch = 1700000000;
   std::vector<int> clearSceneFrames;  // frames at which the scene's key enemy is taken away

@@ -23,6 +23,7 @@ constexpr HelpItem kOptions[] = {
     {"--record FILE", "write the keys of this run as an input script"},
     {"--screenshot FRAME:FILE", "save frame FRAME (counted from 1) as a PNG; repeatable"},
     {"--trace FILE", "one tab-separated line of game state per frame"},
+    {"--frame-times FILE", "the main thread's CPU microseconds of each frame's work"},
     {"--scene N", "start in scene N instead of the title"},
     {"--epoch SECONDS", "calendar time of the virtual clock, 0 to 1000000000000"},
     {"--clear-scene FRAME",

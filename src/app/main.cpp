@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/frame_times.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/main_loop.h"
@@ -44,6 +45,7 @@ CommandLine withAbsolutePaths(CommandLine options) {
   absolute(options.replayFile);
   absolute(options.recordFile);
   absolute(options.traceFile);
+  absolute(options.frameTimesFile);
   for (ScreenshotRequest& shot : options.screenshots) absolute(shot.file);
   return options;
 }
@@ -127,9 +129,19 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
+    FrameTimesWriter frameTimes;
+    if (status == 0 && !options.frameTimesFile.empty() &&
+        !frameTimes.open(options.frameTimesFile)) {
+      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
+                   options.frameTimesFile.c_str());
+      game->shutdown();
+      status = 1;
+    }
+
     int frame = 0;
     bool running = status == 0;
     const auto runFrame = [&] {
+      const std::int64_t workStarted = mainThreadMicroseconds();
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         sdlInput.handleEvent(event);
@@ -165,10 +177,16 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       }
       if (options.frames > 0 && frame >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
+      frameTimes.write(frame, mainThreadMicroseconds() - workStarted);
       return running;
     };
     if (running) runMainLoop(!options.headless, runFrame);
     if (game->gameRunning) game->shutdown();
+    if (!frameTimes.close()) {
+      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
+                   options.frameTimesFile.c_str());
+      status = 1;
+    }
   }
 
   if (!options.recordFile.empty()) {

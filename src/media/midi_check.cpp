@@ -144,7 +144,6 @@ MidiCheck checkMidi(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool playableMidiFile(const std::string& file) {
-  constexpr std::size_t kLargestMidiFile = 16 << 20;
   std::vector<std::uint8_t> bytes;
   std::string reason;
   if (readFileBytes(file, kLargestMidiFile, bytes, reason) == FileRead::Read) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr std::size_t kLargestMidiFile = 16 << 20;
+
 struct MidiCheck {
   bool playable = false;
   std::string reason;  // why not, for the terminal

@@ -55,9 +55,11 @@ int countLines(const fs::path& file) {
 TEST_F(EndToEnd, HeadlessRunWritesScreenshotAndTrace) {
   const fs::path shot = dir_ / "shot.png";
   const fs::path trace = dir_ / "trace.tsv";
+  const fs::path frameTimes = dir_ / "frame_times.tsv";
   const ProgramRun run =
       runGame("--headless --data " + std::string(ZELVO_DATA_DIR) +
-                  " --frames 120 --screenshot 60:" + shot.string() + " --trace " + trace.string(),
+                  " --frames 120 --screenshot 60:" + shot.string() + " --trace " + trace.string() +
+                  " --frame-times " + frameTimes.string(),
               dir_);
   ASSERT_EQ(run.status, 0) << run.errors;
   SDL_Surface* picture = IMG_Load(shot.c_str());
@@ -70,6 +72,7 @@ TEST_F(EndToEnd, HeadlessRunWritesScreenshotAndTrace) {
   std::string header;
   std::getline(in, header);
   EXPECT_EQ(header.rfind("frame\tscene\tnext_scene\teyecatch\tplayer_x", 0), 0u);
+  EXPECT_EQ(countLines(frameTimes), 121);
 }
 
 TEST_F(EndToEnd, MissingMarkerPictureFailsStartupWithItsMessage) {

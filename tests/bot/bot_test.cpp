@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "world/logic_game.h"
 #include "map/scene_maps.h"
 #include "route.h"
 #include "search.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -64,6 +64,27 @@ TEST(Bot, FindsKeysThatStrikeTheTitleSignAndTheyDoItAgainWhenReplayed) {
   const LegResult replayed = playKeys(game.logic, found.keys);
   EXPECT_TRUE(replayed.found);
   EXPECT_EQ(replayed.keys, found.keys);
+}
+
+// Searched on three threads, the title gives the keys and the count of searched frames that
+// one thread gives: the helpers change how fast, never what.
+TEST(Bot, FindsTheSameKeysOnSeveralThreadsAsOnOne) {
+  SearchOptions options;
+  std::ostringstream progress;
+  StartedGame alone(SCENE_TITLE);
+  ASSERT_TRUE(alone.started);
+  const LegResult one = searchLeg(alone.logic, options, progress);
+
+  StartedGame main(SCENE_TITLE);
+  StartedGame second(SCENE_TITLE);
+  StartedGame third(SCENE_TITLE);
+  ASSERT_TRUE(main.started && second.started && third.started);
+  const LegResult three = searchLeg(main.logic, options, progress, {&second.logic, &third.logic});
+  ASSERT_TRUE(one.found) << one.why;
+  EXPECT_TRUE(three.found) << three.why;
+  EXPECT_EQ(three.keys, one.keys);
+  EXPECT_EQ(three.framesSearched, one.framesSearched);
+  EXPECT_EQ(main.logic.hash(), alone.logic.hash());
 }
 
 TEST(Bot, StopsWithAReasonWhenALegIsNotFoundWithinItsBudget) {

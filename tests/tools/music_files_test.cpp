@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,13 +24,14 @@ Song compiledPiece(const std::string& piece) {
   return result.song;
 }
 
-std::string dataFile(const std::string& piece) {
-  return std::string(ZELVO_DATA_DIR) + "/" + piece + ".mid";
+std::string dataFile(const std::string& piece, const char* extension = ".mid") {
+  return std::string(ZELVO_DATA_DIR) + "/" + piece + extension;
 }
 
-Rendering render(const std::string& piece, double seconds, int plays, int rate) {
+Rendering render(const std::string& piece, double seconds, int plays, int rate,
+                 const char* extension = ".mid") {
   RenderRequest request;
-  request.file = dataFile(piece);
+  request.file = dataFile(piece, extension);
   request.seconds = seconds;
   request.plays = plays;
   request.rate = rate;
@@ -105,6 +107,39 @@ TEST_P(PieceRendering, IsAudibleUnclippedAndLoopsAtTheSourcesLength) {
   const Rendering quickLooped = render(GetParam(), kept, 0, quarterRate);
   ASSERT_NEAR(quickLooped.seconds(), kept, 0.01);
   EXPECT_NEAR(secondsUntilTheyPart(quickOnce, quickLooped), length, 0.05);
+}
+
+// Normalised cross-correlation at no offset: near 1 when the same notes sound at the same times.
+double likeness(const Rendering& a, const Rendering& b) {
+  const std::size_t count = std::min(a.samples.size(), b.samples.size());
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    ab += double(a.samples[i]) * b.samples[i];
+    aa += double(a.samples[i]) * a.samples[i];
+    bb += double(b.samples[i]) * b.samples[i];
+  }
+  return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// The game plays each piece from the loop rendered when the data folder was made: it must
+// sound as the synthesiser plays the piece (the same notes at the same level) and loop at the
+// source's length without a gap.
+TEST_P(PieceRendering, ItsRenderedLoopSoundsAsTheSynthesiserPlaysIt) {
+  const double length = songSeconds(compiledPiece(GetParam()));
+  const Rendering synthesised = render(GetParam(), 20, 1, SdlAudio::kRate);
+  const Rendering rendered = render(GetParam(), 20, 1, SdlAudio::kRate, ".ogg");
+  const Levels a = measureLevels(synthesised.samples.data(), synthesised.samples.size());
+  const Levels b = measureLevels(rendered.samples.data(), rendered.samples.size());
+  EXPECT_NEAR(decibels(b.rms), decibels(a.rms), 0.5);
+  EXPECT_NEAR(decibels(b.peak), decibels(a.peak), 0.5);
+  EXPECT_GT(likeness(synthesised, rendered), 0.95);
+
+  const Rendering once = render(GetParam(), 0, 1, SdlAudio::kRate, ".ogg");
+  EXPECT_NEAR(once.seconds(), length, 0.05);
+  const Rendering looped = render(GetParam(), length + 0.5, 0, SdlAudio::kRate, ".ogg");
+  const std::size_t seam = static_cast<std::size_t>(length * looped.rate) * 2;
+  const std::size_t tenth = looped.rate / 10 * 2;
+  EXPECT_GT(decibels(measureLevels(&looped.samples[seam], tenth).rms), -40.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceRendering, testing::ValuesIn(kPieces),

@@ -1,18 +1,20 @@
 // zelvo_bot: finds an input script that beats the next leg of the course (the title's sign,
 // a stage's gate, an arena's boss, the ending's button) by a beam search over the game run
-// in-process, logic only. See the README's section on the bot.
+// in-process, logic only. See docs/replays-and-bot.md.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/input_script.h"
-#include "world/logic_game.h"
 #include "search.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ constexpr const char* kUsage =
     "  --beam N           states kept at each depth (default 64)\n"
     "  --step N           frames each choice of keys is held (default 8)\n"
     "  --budget N         give up after N searched frames (default 40000000)\n"
-    "  --min-hp N         cut branches with fewer hit points (default 2)\n";
+    "  --min-hp N         cut branches with fewer hit points (default 2)\n"
+    "  --threads N        games searched at once (default: one a core); the answer is the same\n";
 
 struct Options {
   std::string dataDir = "build/data";
@@ -41,6 +44,7 @@ struct Options {
   bool append = false;
   int legs = 1;
   long long epoch = -1;
+  int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   SearchOptions search;
 };
 
@@ -113,6 +117,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.search.frameBudget = number();
     } else if (arg == "--min-hp") {
       o.search.minHp = static_cast<int>(number());
+    } else if (arg == "--threads") {
+      o.threads = static_cast<int>(std::max(1LL, number()));
     } else if (arg == "--help") {
       std::printf("%s", kUsage);
       std::exit(0);
@@ -129,7 +135,8 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 // The seed script when it beats the leg, else a search.
-LegResult findLeg(LogicGame& game, const Options& o, const std::string& seed) {
+LegResult findLeg(LogicGame& game, const std::vector<LogicGame*>& helpers, const Options& o,
+                  const std::string& seed) {
   if (!seed.empty()) {
     std::vector<std::uint8_t> seedKeys;
     std::string seedText;
@@ -144,7 +151,7 @@ LegResult findLeg(LogicGame& game, const Options& o, const std::string& seed) {
     if (seeded.found) return seeded;
     game.restore(before);
   }
-  return searchLeg(game, o.search, std::cerr);
+  return searchLeg(game, o.search, std::cerr, helpers);
 }
 
 // The leg as an input script under a comment line of what it took.
@@ -195,6 +202,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (std::uint8_t k : prefixKeys) game.step(k);
+  // Games for the other threads, kept in step with the main one.
+  std::vector<std::unique_ptr<LogicGame>> helperGames;
+  std::vector<LogicGame*> helpers;
+  for (int n = 1; n < o.threads; ++n) {
+    helperGames.push_back(std::make_unique<LogicGame>(o.epoch));
+    LogicGame& helper = *helperGames.back();
+    if (!helper.start()) return 1;
+    for (std::uint8_t k : prefixKeys) helper.step(k);
+    helpers.push_back(&helper);
+  }
   bool needsEpochLine = o.append && !hasPrefix;
   if (!o.out.empty()) std::ofstream(o.out, std::ios::trunc);
   for (int n = 0; n < o.legs; ++n) {
@@ -205,11 +222,16 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "zelvo_bot: %s from frame %lld (epoch %lld)\n", legName(scene),
                  static_cast<long long>(game.frame()), o.epoch);
-    const LegResult leg = findLeg(game, o, n == 0 ? o.seed : std::string());
+    const GameState legStart = game.save();
+    const LegResult leg = findLeg(game, helpers, o, n == 0 ? o.seed : std::string());
     if (!leg.found) {
       std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s\n", legName(scene),
                    leg.why.c_str(), leg.seconds);
       return 1;
+    }
+    for (LogicGame* helper : helpers) {
+      helper->restore(legStart);
+      for (std::uint8_t k : leg.keys) helper->step(k);
     }
     const std::string text = legText(legName(scene), leg);
     std::fprintf(stderr, "zelvo_bot: %s", text.substr(2, text.find('\n') - 1).c_str());

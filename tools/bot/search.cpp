@@ -8,10 +8,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <thread>
 #include <unordered_set>
 
-#include "world/logic_game.h"
 #include "route.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -301,11 +302,66 @@ LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   return result;
 }
 
-LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress) {
+namespace {
+
+// What one choice from one state of the beam came to.
+struct Expansion {
+  int stepped = 0;
+  Outcome outcome = Outcome::Playing;
+  bool goal = false;
+  bool kept = false;  // alive, with enough hit points, and not the goal
+  std::uint64_t look = 0;
+  Candidate child;
+};
+
+Expansion expand(LogicGame& game, const Leg& leg, const Scorer& score, const Candidate& parent,
+                 int action, int depth, const SearchOptions& options) {
+  Expansion e;
+  game.restore(parent.state);
+  while (e.stepped < options.actionFrames) {
+    game.step(actionKeys(kActions[action], e.stepped++));
+    e.outcome = check(game, leg);
+    e.goal =
+        e.outcome == Outcome::Beaten || (e.outcome == Outcome::Playing && goalRequested(game, leg));
+    if (e.outcome != Outcome::Playing || e.goal) break;
+  }
+  if (e.outcome == Outcome::Dead || game.game->player.hp < options.minHp || e.goal) return e;
+  e.kept = true;
+  e.look = lookOf(game, depth);
+  e.child = {game.save(), nullptr, score(game)};
+  return e;
+}
+
+// Every choice from every state of the beam, shared out over the games: game i takes the
+// i-th of each run of as many. The games are in the same scene, so any of them can take up
+// any state of the beam, and the answer does not depend on which game played which choice.
+std::vector<Expansion> expandBeam(const std::vector<LogicGame*>& games, const Leg& leg,
+                                  const Scorer& score, const std::vector<Candidate>& beam,
+                                  int depth, const SearchOptions& options) {
+  std::vector<Expansion> expansions(beam.size() * kActionCount);
+  auto work = [&](std::size_t worker) {
+    for (std::size_t i = worker; i < expansions.size(); i += games.size()) {
+      expansions[i] = expand(*games[worker], leg, score, beam[i / kActionCount],
+                             static_cast<int>(i % kActionCount), depth, options);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t worker = 1; worker < games.size(); ++worker) threads.emplace_back(work, worker);
+  work(0);
+  for (std::thread& thread : threads) thread.join();
+  return expansions;
+}
+
+}  // namespace
+
+LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress,
+                    const std::vector<LogicGame*>& helpers) {
   const auto start = WallClock::now();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   const std::optional<Route> route = routeOf(*game.game);
   const Scorer score{route ? &*route : nullptr, game.game->player.hp};
+  std::vector<LogicGame*> games{&game};
+  games.insert(games.end(), helpers.begin(), helpers.end());
 
   LegResult result;
   std::vector<Candidate> beam;
@@ -313,35 +369,29 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
   std::unordered_set<std::uint64_t> seen;
   auto lastReport = start;
   for (int depth = 1; !beam.empty(); ++depth) {
+    std::vector<Expansion> expansions = expandBeam(games, leg, score, beam, depth, options);
     std::vector<Candidate> children;
-    for (const Candidate& parent : beam) {
-      for (int a = 0; a < kActionCount; ++a) {
+    for (std::size_t i = 0; i < expansions.size(); ++i) {
+      Expansion& e = expansions[i];
+      const Candidate& parent = beam[i / kActionCount];
+      const int a = static_cast<int>(i % kActionCount);
+      result.framesSearched += e.stepped;
+      if (e.goal && e.outcome != Outcome::Dead) {
+        // The main game plays the winning choice again and on into the next scene.
         game.restore(parent.state);
-        Outcome outcome = Outcome::Playing;
-        bool goal = false;
-        int stepped = 0;
-        while (stepped < options.actionFrames) {
-          game.step(actionKeys(kActions[a], stepped++));
-          outcome = check(game, leg);
-          goal = outcome == Outcome::Beaten ||
-                 (outcome == Outcome::Playing && goalRequested(game, leg));
-          if (outcome != Outcome::Playing || goal) break;
-        }
-        result.framesSearched += stepped;
-        if (outcome == Outcome::Dead || game.game->player.hp < options.minHp) continue;
-        if (goal) {
-          std::vector<std::uint8_t> keys = keysOf(parent.path, options.actionFrames);
-          for (int f = 0; f < stepped; ++f) keys.push_back(actionKeys(kActions[a], f));
-          if (!finishLeg(game, leg, keys, result.hpLeft)) continue;
-          result.found = true;
-          result.keys = keys;
-          result.seconds = secondsSince(start);
-          return result;
-        }
-        if (!seen.insert(lookOf(game, depth)).second) continue;
-        auto path = std::make_shared<const PathNode>(PathNode{parent.path, a});
-        children.push_back({game.save(), std::move(path), score(game)});
+        for (int f = 0; f < e.stepped; ++f) game.step(actionKeys(kActions[a], f));
+        if (game.game->player.hp < options.minHp) continue;
+        std::vector<std::uint8_t> keys = keysOf(parent.path, options.actionFrames);
+        for (int f = 0; f < e.stepped; ++f) keys.push_back(actionKeys(kActions[a], f));
+        if (!finishLeg(game, leg, keys, result.hpLeft)) continue;
+        result.found = true;
+        result.keys = keys;
+        result.seconds = secondsSince(start);
+        return result;
       }
+      if (!e.kept || !seen.insert(e.look).second) continue;
+      e.child.path = std::make_shared<const PathNode>(PathNode{parent.path, a});
+      children.push_back(std::move(e.child));
     }
     std::stable_sort(children.begin(), children.end(), [](const Candidate& a, const Candidate& b) {
       return a.rating.score < b.rating.score;

@@ -35,4 +35,8 @@ LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys);
 // A beam search from the game's present state for keys that beat the scene it is in: strike
 // the sign, reach and break the gate, bring the boss down, or leave the ending. Progress goes
 // to `progress` every few seconds.
-LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress);
+// `helpers` are other games in the same state as `game`, each searched on a thread of its
+// own; the answer is the same with or without them. Afterwards only `game` is in the next
+// scene: bring the helpers there with the keys found.
+LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress,
+                    const std::vector<LogicGame*>& helpers = {});

@@ -75,7 +75,8 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
   Mix_QuerySpec(&rate, nullptr, nullptr);
 
   Capture capture;
-  capture.music = std::filesystem::path(request.file).extension() == ".mid";
+  const std::filesystem::path extension = std::filesystem::path(request.file).extension();
+  capture.music = extension == ".mid" || extension == ".ogg";
   capture.limit =
       static_cast<std::size_t>(std::llround(request.seconds * rate)) * Rendering::kChannels;
   Mix_Music* piece = nullptr;

@@ -4,7 +4,7 @@
 #include <vector>
 
 struct RenderRequest {
-  std::string file;       // a .mid piece or a .wav effect
+  std::string file;       // a .mid piece, its .ogg rendering or a .wav effect
   double seconds = 0;     // how much to keep; 0 keeps everything until the sound ends
   int plays = 1;          // passes of a piece; 0 loops it without end, as the game does
   std::string soundFont;  // empty: the soundfont the game uses

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <set>
 
+#include "core/file_reader.h"
+#include "media/midi_check.h"
+#include "media/rendered_music.h"
 #include "media/sdl/sdl_music_source.h"
 #include "media/wave_file.h"
 
@@ -67,7 +70,7 @@ void SdlAudio::closeDevice() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
-  for (auto& [id, music] : music_) Mix_FreeMusic(music);
+  for (auto& [id, piece] : music_) Mix_FreeMusic(piece.music);
   effects_.clear();
   music_.clear();
   Mix_CloseAudio();
@@ -114,11 +117,29 @@ void SdlAudio::releaseEffect(EffectId effect) {
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0) return 0;
-  Mix_Music* music = openMusicFile(file);
-  if (!music) return 0;
+  if (users_ == 0 || !playableMidiFile(file)) return 0;
+  Piece piece;
+  std::vector<std::uint8_t> midi;
+  std::string reason;
+  if (readFileBytes(file, kLargestMidiFile, midi, reason) == FileRead::Read) {
+    if (auto rendering = renderingOf(file, midi)) {
+      piece.rendering = std::move(*rendering);
+      piece.music = Mix_LoadMUS_RW(
+          SDL_RWFromConstMem(piece.rendering.data(), static_cast<int>(piece.rendering.size())), 1);
+      if (!piece.music) {
+        std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
+                     renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
+        piece.rendering.clear();
+      }
+    }
+  }
+  if (!piece.music) piece.music = Mix_LoadMUS(file.c_str());
+  if (!piece.music) {
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
+    return 0;
+  }
   const MusicId id = nextId_++;
-  music_[id] = music;
+  music_[id] = std::move(piece);
   return id;
 }
 
@@ -126,7 +147,7 @@ void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
   Mix_HaltMusic();
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second, -1);
+  if (it != music_.end()) Mix_PlayMusic(it->second.music, -1);
 }
 
 void SdlAudio::stopMusic() {
@@ -136,6 +157,6 @@ void SdlAudio::stopMusic() {
 void SdlAudio::releaseMusic(MusicId music) {
   auto it = music_.find(music);
   if (it == music_.end()) return;
-  Mix_FreeMusic(it->second);
+  Mix_FreeMusic(it->second.music);
   music_.erase(it);
 }

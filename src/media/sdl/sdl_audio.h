@@ -5,7 +5,8 @@
 
 #include "media/audio.h"
 
-// The audio seam on SDL2_mixer; MIDI plays through FluidSynth. Each effect has a mixer
+// The audio seam on SDL2_mixer; MIDI plays from its rendering when the data folder has one,
+// else through FluidSynth. Each effect has a mixer
 // channel of its own, so effects never cut each other off.
 class SdlAudio : public Audio {
  public:
@@ -30,10 +31,16 @@ class SdlAudio : public Audio {
     int channel = 0;
   };
 
+  // A piece: the mixer's music and, for a rendering, the bytes it plays from.
+  struct Piece {
+    Mix_Music* music = nullptr;
+    std::vector<std::uint8_t> rendering;
+  };
+
   int freeChannel();
 
   int users_ = 0;
   std::map<EffectId, Effect> effects_;
-  std::map<MusicId, Mix_Music*> music_;
+  std::map<MusicId, Piece> music_;
   std::uint32_t nextId_ = 1;
 };

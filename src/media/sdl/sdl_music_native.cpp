@@ -1,6 +1,7 @@
+#include <SDL_mixer.h>
+
 #include <cstdio>
 
-#include "media/midi_check.h"
 #include "media/sdl/sdl_music_source.h"
 
 namespace {
@@ -37,11 +38,4 @@ void chooseSoundFont() {
 
 void prepareMusicSource() {
   chooseSoundFont();
-}
-
-Mix_Music* openMusicFile(const std::string& midiFile) {
-  if (!playableMidiFile(midiFile)) return nullptr;
-  Mix_Music* music = Mix_LoadMUS(midiFile.c_str());
-  if (!music) std::fprintf(stderr, "zelvo: %s: %s\n", midiFile.c_str(), Mix_GetError());
-  return music;
 }

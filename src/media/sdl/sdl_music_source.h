@@ -1,14 +1,7 @@
 #pragma once
-#include <SDL_mixer.h>
 
-#include <string>
-
-// Where the music comes from differs by platform: the desktop synthesises the MIDI files,
-// a page plays loops rendered from them beforehand.
+// How music is made differs by platform: the desktop can synthesise a MIDI piece that has no
+// rendering and so looks for a soundfont; a page plays only the renderings.
 
 // Called once the mixer is open.
 void prepareMusicSource();
-
-// The piece the game names by its MIDI file; null, with the reason on stderr, when it will not
-// play.
-Mix_Music* openMusicFile(const std::string& midiFile);

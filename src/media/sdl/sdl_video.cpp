@@ -65,12 +65,34 @@ bool everyPixelOpaque(SDL_Surface* picture) {
   return true;
 }
 
+// The picture turned left to right, for sprites that face left.
+SDL_Surface* mirroredCopy(SDL_Surface* picture) {
+  SDL_Surface* mirrored =
+      SDL_CreateRGBSurfaceWithFormat(0, picture->w, picture->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!mirrored) return nullptr;
+  for (int y = 0; y < picture->h; ++y) {
+    const Uint32* from = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+    Uint32* to =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(mirrored->pixels) + y * mirrored->pitch);
+    for (int x = 0; x < picture->w; ++x) to[picture->w - 1 - x] = from[x];
+  }
+  return mirrored;
+}
+
+// Time spent each frame turning pictures into textures before they are first drawn.
+constexpr double kDecodeAheadSeconds = 0.003;
+
 }  // namespace
 
-SdlVideo::~SdlVideo() {
-  for (auto& [id, picture] : pictures_) {
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
+void SdlVideo::destroyTextures(Picture& picture) {
+  for (SDL_Texture* texture : {picture.stretched, picture.native, picture.mirrored}) {
+    if (texture) SDL_DestroyTexture(texture);
   }
+}
+
+SdlVideo::~SdlVideo() {
+  for (auto& [id, picture] : pictures_) destroyTextures(picture);
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -113,6 +135,9 @@ bool SdlVideo::openRenderer() {
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) return false;
+  SDL_RendererInfo info;
+  softwareRenderer_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
   SDL_RenderSetIntegerScale(renderer_, options_.integerScale ? SDL_TRUE : SDL_FALSE);
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -147,51 +172,93 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   // stretched over it, so an unscaled draw shows it at the stretched size.
   picture.width = nextPowerOfTwo(pixels->w);
   picture.height = nextPowerOfTwo(pixels->h);
+  picture.fileWidth = pixels->w;
+  picture.fileHeight = pixels->h;
   const bool opaque = everyPixelOpaque(pixels);
   picture.opaque = opaque;
   SDL_FreeSurface(pixels);
   const TextureId id = nextId_++;
   const LoadedTexture loaded = {id, picture.width, picture.height, opaque};
   pictures_[id] = std::move(picture);
+  if (window_) notYetDecoded_.push_back(id);
   return loaded;
 }
 
-// A picture becomes a texture when it is first drawn, so one never shown costs only its file.
-SDL_Texture* SdlVideo::textureOf(Picture& picture) {
-  if (picture.texture || picture.file.empty()) return picture.texture;
+// Each form of a picture is made from its file when first needed.
+SDL_Texture* SdlVideo::textureOf(Picture& picture, Form form) {
+  const bool sameSize = picture.fileWidth == picture.width && picture.fileHeight == picture.height;
+  if (form == Form::Native && sameSize) form = Form::Stretched;
+  SDL_Texture*& texture = form == Form::Native     ? picture.native
+                          : form == Form::Mirrored ? picture.mirrored
+                                                   : picture.stretched;
+  if (texture) return texture;
   SDL_Surface* pixels = decodePicture(picture.file);
-  std::vector<Uint8>().swap(picture.file);
   if (!pixels) return nullptr;
-  SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-  if (stretched) {
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(pixels, nullptr, stretched, nullptr);
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, stretched);
-    SDL_FreeSurface(stretched);
+  if (form != Form::Native && !sameSize) {
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+    if (stretched) {
+      SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(pixels, nullptr, stretched, nullptr);
+    }
+    SDL_FreeSurface(pixels);
+    pixels = stretched;
   }
+  if (pixels && form == Form::Mirrored) {
+    SDL_Surface* mirrored = mirroredCopy(pixels);
+    SDL_FreeSurface(pixels);
+    pixels = mirrored;
+  }
+  if (!pixels) return nullptr;
+  texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   SDL_FreeSurface(pixels);
-  if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-  return picture.texture;
+  return texture;
+}
+
+// Pictures smaller than the screen become textures a few at a time in the frames after they
+// are loaded, so that the frame that first shows one (an eye-catch panel, a sprite of a new
+// scene) does not pay for it. Full-screen pictures are shown one at a time and cost a few
+// milliseconds each; making them all ahead would hold every story picture in memory.
+void SdlVideo::decodeAhead() {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  while (!notYetDecoded_.empty() &&
+         SDL_GetPerformanceCounter() - start < kDecodeAheadSeconds * frequency) {
+    auto it = pictures_.find(notYetDecoded_.front());
+    notYetDecoded_.erase(notYetDecoded_.begin());
+    if (it == pictures_.end()) continue;
+    Picture& picture = it->second;
+    if (picture.fileWidth >= kScreenWidth && picture.fileHeight >= kScreenHeight) continue;
+    textureOf(picture, Form::Stretched);
+  }
 }
 
 void SdlVideo::releaseTexture(TextureId texture) {
   auto it = pictures_.find(texture);
   if (it == pictures_.end()) return;
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  destroyTextures(it->second);
   pictures_.erase(it);
 }
 
+// The software renderer draws a 640 x 480 window's picture straight into it: a copy through
+// a render target would add a full-screen copy a frame for nothing. Other renderers do not
+// keep the window's pixels between frames, so they always draw into the target.
+bool SdlVideo::drawsStraightToWindow() const {
+  int width = 0;
+  int height = 0;
+  return softwareRenderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
+         width == kScreenWidth && height == kScreenHeight;
+}
+
 void SdlVideo::beginFrame() {
-  if (target_) SDL_SetRenderTarget(renderer_, target_);
+  if (target_) SDL_SetRenderTarget(renderer_, drawsStraightToWindow() ? nullptr : target_);
 }
 
 void SdlVideo::draw(const SpriteDraw& sprite) {
   auto it = pictures_.find(sprite.texture);
   if (it == pictures_.end()) return;
-  SDL_Texture* texture = textureOf(it->second);
-  if (!texture) return;
-  SDL_Rect source = {0, 0, it->second.width, it->second.height};
+  Picture& picture = it->second;
+  SDL_Rect source = {0, 0, picture.width, picture.height};
   if (sprite.source) {
     source = {sprite.source->left, sprite.source->top, sprite.source->right - sprite.source->left,
               sprite.source->bottom - sprite.source->top};
@@ -204,6 +271,30 @@ void SdlVideo::draw(const SpriteDraw& sprite) {
   int flip = SDL_FLIP_NONE;
   if (sprite.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (sprite.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+
+  // A picture drawn whole, unturned, at whole pixels and shrunk back to its file's size shows
+  // the file's pixels exactly (the loader's stretch and the draw's shrink undo each other):
+  // copying the file's own pixels gives the same picture for a fraction of the cost.
+  Form form = Form::Stretched;
+  const bool whole =
+      source.x == 0 && source.y == 0 && source.w == picture.width && source.h == picture.height;
+  if (whole && sprite.rotation == 0 && flip == SDL_FLIP_NONE &&
+      static_cast<int>(dest.w) == picture.fileWidth &&
+      static_cast<int>(dest.h) == picture.fileHeight && dest.x == std::floor(dest.x) &&
+      dest.y == std::floor(dest.y)) {
+    form = Form::Native;
+    source = {0, 0, picture.fileWidth, picture.fileHeight};
+    dest.w = static_cast<float>(picture.fileWidth);
+    dest.h = static_cast<float>(picture.fileHeight);
+  } else if (sprite.rotation == 0 && sprite.scaleX == -1 && sprite.scaleY == 1) {
+    // Mirrored once when first needed, not on every draw.
+    form = Form::Mirrored;
+    source.x = picture.width - source.x - source.w;
+    flip = SDL_FLIP_NONE;
+  }
+  SDL_Texture* texture = textureOf(picture, form);
+  if (!texture) return;
+
   // The turn is about the picture's own top-left corner, which lies at the position.
   const SDL_FPoint centre = {sprite.x - dest.x, sprite.y - dest.y};
   const double degrees = sprite.rotation * 180.0 / M_PI;
@@ -213,22 +304,32 @@ void SdlVideo::draw(const SpriteDraw& sprite) {
   SDL_SetTextureAlphaMod(texture, alpha);
   // An opaque picture drawn at full alpha covers what lies below it, so it is copied rather
   // than blended: the same pixels at a fraction of the software renderer's cost.
-  const bool covers = it->second.opaque && alpha == 0xFF;
+  const bool covers = picture.opaque && alpha == 0xFF;
   SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, degrees, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlVideo::present() {
-  if (!target_) {
+  if (!target_ || drawsStraightToWindow()) {
     SDL_RenderPresent(renderer_);
+    decodeAhead();
     return;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Bars beside or above the picture need clearing; a picture that fills the window does not.
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const bool fills = width * kScreenHeight == height * kScreenWidth &&
+                     (!options_.integerScale || width % kScreenWidth == 0);
+  if (!fills) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  decodeAhead();
 }
 
 bool SdlVideo::saveScreenshot(const std::string& file) {
@@ -240,7 +341,7 @@ bool SdlVideo::saveScreenshot(const std::string& file) {
   if (surface_) {
     ok = SDL_BlitSurface(surface_, nullptr, shot, nullptr) == 0;
   } else {
-    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderTarget(renderer_, drawsStraightToWindow() ? nullptr : target_);
     ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                               shot->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -32,22 +32,34 @@ class SdlVideo : public Video {
   bool saveScreenshot(const std::string& file) override;
 
  private:
-  // A loaded picture: its file until first drawn, then its texture.
+  // A loaded picture: its file, kept (a few kilobytes) to make the textures it needs when
+  // first needed: stretched to powers of two as the game sees it, at the file's own size
+  // for draws that show it pixel for pixel, and mirrored for draws that face it left.
   struct Picture {
     std::vector<Uint8> file;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* stretched = nullptr;
+    SDL_Texture* native = nullptr;
+    SDL_Texture* mirrored = nullptr;
     int width = 0;  // the texture's power-of-two size
     int height = 0;
+    int fileWidth = 0;
+    int fileHeight = 0;
     bool opaque = false;  // every pixel wholly opaque
   };
+  enum class Form { Stretched, Native, Mirrored };
 
-  SDL_Texture* textureOf(Picture& picture);
+  SDL_Texture* textureOf(Picture& picture, Form form);
+  void decodeAhead();
+  static void destroyTextures(Picture& picture);
+  bool drawsStraightToWindow() const;
 
   VideoOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless back buffer
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // windowed back buffer, kept between frames
+  bool softwareRenderer_ = false;
   std::map<TextureId, Picture> pictures_;
+  std::vector<TextureId> notYetDecoded_;  // in the order they were loaded
   TextureId nextId_ = 1;
 };
