@@ -39,8 +39,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       options.help = true;
     } else if (arg == "--windowed") {
       options.windowed = true;
+      options.windowedGiven = true;
     } else if (arg == "--fullscreen") {
       options.windowed = false;
+      options.windowedGiven = true;
+    } else if (arg == "--keep-records") {
+      options.keepRecords = true;
     } else if (arg == "--integer-scale") {
       options.integerScale = true;
     } else if (arg == "--no-dialogs") {
@@ -65,6 +69,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         error = "--scale needs a whole number from 1 to 16";
         return std::nullopt;
       }
+      options.scaleGiven = true;
     } else if (arg == "--frames") {
       if (!value(text)) return std::nullopt;
       if (!parseNumber(text, options.frames) || options.frames < 1) {

@@ -12,7 +12,9 @@ struct ScreenshotRequest {
 struct CommandLine {
   std::string dataDir;
   bool windowed = false;
+  bool windowedGiven = false;  // --windowed or --fullscreen: over the saved setting
   int scale = 1;
+  bool scaleGiven = false;
   bool integerScale = false;
   bool noDialogs = false;
   bool headless = false;
@@ -26,6 +28,7 @@ struct CommandLine {
   int scene = 0;
   std::int64_t epoch = 1700000000;
   std::vector<int> clearSceneFrames;  // frames at which the scene's key enemy is taken away
+  bool keepRecords = false;           // keep and show records in a headless or replayed run too
   bool help = false;
 };
 

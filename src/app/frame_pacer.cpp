@@ -19,10 +19,10 @@ void SteadyPacerClock::yield() {
 
 FramePacer::FramePacer(PacerClock& clock) : clock_(clock), deadline_(clock.nowNanoseconds()) {}
 
-void FramePacer::wait() {
+void FramePacer::wait(int speedPercent) {
   // 1e9 / 60 is 16,666,666 and two thirds: carry the thirds so 60 frames last one second.
   remainder_ += 1'000'000'000 % 60;
-  deadline_ += kFrameNanoseconds + remainder_ / 60;
+  deadline_ += (kFrameNanoseconds + remainder_ / 60) * 100 / speedPercent;
   remainder_ %= 60;
   std::int64_t now = clock_.nowNanoseconds();
   if (now >= deadline_) {

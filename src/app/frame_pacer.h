@@ -28,7 +28,8 @@ class FramePacer {
   static constexpr std::int64_t kYieldNanoseconds = 300'000;
 
   explicit FramePacer(PacerClock& clock);
-  void wait();
+  // A game slowed by an assist (percent of full speed) has longer frames.
+  void wait(int speedPercent = 100);
 
  private:
   PacerClock& clock_;

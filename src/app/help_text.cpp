@@ -29,6 +29,8 @@ constexpr HelpItem kOptions[] = {
     {"--clear-scene FRAME",
      "at frame FRAME take the scene's key enemy (start sign, gate, boss) out of play, so the "
      "course moves on; repeatable"},
+    {"--keep-records",
+     "keep and show records in a headless or replayed run too (else only live runs keep them)"},
     {"--help", "this list"},
 };
 
@@ -39,7 +41,11 @@ constexpr HelpItem kControls[] = {
     {"C", "dash (jump out of a dash to fly further)"},
     {"V", "switch weapon"},
     {"C + V held", "special attack, once the charge gauge is full"},
-    {"Escape", "quit"},
+    {"P, Return", "pause (the pause menu: Continue, Options, Practice, Back to the title, Quit)"},
+    {"menus",
+     "arrows choose, left and right change, Z or Return confirms, X or Backspace goes "
+     "back"},
+    {"Escape", "quit, in every scene and menu"},
     {"Alt+Enter", "full screen on and off"},
     {"F1", "show every hit box"},
 };
@@ -49,6 +55,14 @@ constexpr HelpItem kFiles[] = {
      "the game controller's button numbers for Z, X, C and V (four whole numbers); read from "
      "$XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is there, else from the data "
      "folder"},
+    {"settings.ini",
+     "volumes, display, keys and assists, as set in the options; in $XDG_CONFIG_HOME/zelvo/ "
+     "(default ~/.config/zelvo/)"},
+    {"gamecontrollerdb.txt",
+     "extra game-controller mappings in SDL's format, read from the same folder"},
+    {"records",
+     "best score, fastest run, scenes reached, endings seen; in $XDG_DATA_HOME/zelvo/ "
+     "(default ~/.local/share/zelvo/)"},
     {"share/zelvo/",
      "the installed data folder (pictures, sounds, music, maps), found beside the program as "
      "../share/zelvo/; the game never writes into it"},
@@ -57,6 +71,8 @@ constexpr HelpItem kFiles[] = {
 constexpr HelpItem kEnvironment[] = {
     {"ZELVO_DATA", "the data folder when --data is not given"},
     {"XDG_CONFIG_HOME", "the folder of personal settings (default ~/.config)"},
+    {"XDG_DATA_HOME", "the folder of the records (default ~/.local/share)"},
+    {"SDL_GAMECONTROLLERCONFIG", "extra game-controller mappings"},
     {"SDL_SOUNDFONTS", "another soundfont for the music"},
 };
 

@@ -5,15 +5,25 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/command_line.h"
+#include "app/corner_text.h"
 #include "app/frame_times.h"
+#include "app/game_time_clock.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
 #include "app/main_loop.h"
+#include "app/program_keys.h"
+#include "app/run_records.h"
 #include "app/trace.h"
+#include "app/user_settings.h"
 #include "core/data_folder.h"
+#include "game/menu_text.h"
+#include "game/pause_menu.h"
+#include "game/records.h"
 #include "media/deferred_video.h"
+#include "media/kept_frame.h"
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
@@ -63,9 +73,10 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   }
 
   std::vector<InputRun> script;
+  Assists replayAssists;
   if (!options.replayFile.empty()) {
     std::string error;
-    auto parsed = readInputScript(options.replayFile, error);
+    auto parsed = readInputScript(options.replayFile, error, &replayAssists);
     if (!parsed) {
       std::fprintf(stderr, "zelvo: %s\n", error.c_str());
       return 1;
@@ -82,45 +93,58 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   }
   IMG_Init(IMG_INIT_PNG);
 
+  UserSettings settings(settingsFile(), options, SdlInput::knownKeyName);
   SdlVideo video;
   if (!video.openWindow({.headless = options.headless,
-                         .windowed = options.windowed,
-                         .scale = options.scale,
-                         .integerScale = options.integerScale})) {
+                         .windowed = !settings.inUse().fullScreen,
+                         .scale = settings.inUse().windowScale,
+                         .integerScale = settings.inUse().integerScale})) {
     std::fprintf(stderr, "zelvo: cannot create the window: %s\n", SDL_GetError());
     return 1;
   }
   // Headless frames are drawn only when a screenshot needs them.
   DeferredVideo deferred(video);
-  Video& screen = options.headless ? static_cast<Video&>(deferred) : video;
+  KeptFrame screen(options.headless ? static_cast<Video&>(deferred) : video);
   SdlAudio sdlAudio;
   UnheardMusic unheard(sdlAudio);
   Audio& audio = options.headless ? static_cast<Audio&>(unheard) : sdlAudio;
   SdlInput sdlInput;
+  sdlInput.setKeys(settings.inUse().keys);
   ScriptedInput scripted(script);
   const bool scriptedKeys = options.headless || !options.replayFile.empty();
   InputDevice& source = scriptedKeys ? static_cast<InputDevice&>(scripted) : sdlInput;
   RecordingInput recorder(source);
   InputDevice& input = options.recordFile.empty() ? source : recorder;
   SdlClock realClock;
+  GameTimeClock gameTime(realClock);
   VirtualClock virtualClock(options.epoch);
   Clock& clock =
-      (options.headless || options.virtualClock) ? static_cast<Clock&>(virtualClock) : realClock;
+      (options.headless || options.virtualClock) ? static_cast<Clock&>(virtualClock) : gameTime;
   SdlDialogs boxes(video.window());
   LoggedDialogs logged;
   Dialogs& dialogs =
       (options.headless || options.noDialogs) ? static_cast<Dialogs&>(logged) : boxes;
 
+  // A replay plays with the assists it was recorded with, and only those; a headless run
+  // without one plays the game as made.
+  const Assists runAssists = !options.replayFile.empty() ? replayAssists
+                             : scriptedKeys              ? Assists{}
+                                                         : settings.inUse().assists;
+  std::optional<RunRecords> records;
+  if (!scriptedKeys || options.keepRecords) records.emplace(recordsFile());
+
   int status = 0;
   {
     auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs});
     game->gctl.nextScene = options.scene;
+    game->help.assists = runAssists;
     if (!video.openRenderer()) {
       game->showMessage("DX2D");
       status = 1;
     } else if (!game->startUp()) {
       status = 1;
     }
+    sdlAudio.setVolumes(settings.inUse().musicVolume, settings.inUse().effectsVolume);
 
     TraceWriter trace;
     if (status == 0 && !options.traceFile.empty() && !trace.open(options.traceFile)) {
@@ -128,6 +152,55 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       game->shutdown();
       status = 1;
     }
+
+    MenuText text;
+    if (status == 0 && !text.load(screen)) {
+      std::fprintf(stderr, "zelvo: font.png is missing: menus and records show no text\n");
+    }
+    screen.overlay = [&](Video& v) {
+      drawCornerText(v, text, *game, records ? &*records : nullptr);
+    };
+    PauseMenu menu;
+    menu.assistsWaitForNextRun = scriptedKeys || !options.recordFile.empty();
+    bool paused = false;
+    ProgramKeys keys;
+    auto pause = [&] {
+      paused = true;
+      menu.settings = settings.inUse();
+      menu.buttons = game->gctl.input.buttonNumbers;
+      menu.practiceScenes = practiceScenes(records ? records->records() : Records{});
+      menu.open();
+      sdlAudio.hold(true);
+      gameTime.hold(true);
+    };
+    auto resume = [&] {
+      paused = false;
+      sdlAudio.hold(false);
+      gameTime.hold(false);
+    };
+    // Scene changes asked for from the menu wait for no running transition.
+    auto startScene = [&](int scene, bool practice) {
+      if (game->gctl.eyeCatchActive()) return;
+      game->help.practice = practice;
+      game->help.practiceScene = scene;
+      if (practice) game->score = 0;
+      game->gctl.requestScene(scene);
+      resume();
+    };
+    auto applySettings = [&] {
+      settings.change(menu.settings);
+      const Settings& chosen = settings.inUse();
+      video.setFullscreen(chosen.fullScreen);
+      video.setWindowScale(chosen.windowScale);
+      video.setIntegerScale(chosen.integerScale);
+      sdlAudio.setVolumes(chosen.musicVolume, chosen.effectsVolume);
+      sdlInput.setKeys(chosen.keys);
+      if (!menu.assistsWaitForNextRun) {
+        game->help.assists = chosen.assists;
+        gameTime.setSpeed(chosen.assists.gameSpeed);
+      }
+    };
+    gameTime.setSpeed(runAssists.gameSpeed);
 
     FrameTimesWriter frameTimes;
     if (status == 0 && !options.frameTimesFile.empty() &&
@@ -138,6 +211,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
+    int tick = 0;
     int frame = 0;
     bool running = status == 0;
     const auto runFrame = [&] {
@@ -157,31 +231,87 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
             (event.key.keysym.mod & KMOD_ALT)) {
           video.toggleFullscreen();
         }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+            !paused) {
+          pause();
+        }
       }
       if (!running) return false;
-      input.nextFrame();
-      ++frame;
-      for (int clearAt : options.clearSceneFrames) {
-        if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
+      source.nextFrame();
+      keys.read(source);
+      ++tick;
+      // The tick that pauses and the one that resumes run no game frame either.
+      const bool gameFrame = !paused && !keys.pause();
+      if (!paused && keys.pause()) {
+        pause();
+      } else if (paused) {
+        const MenuResult result =
+            keys.pressed(SLOT_PAUSE)
+                ? MenuResult{.action = MenuAction::Continue}
+                : menu.handle(keys.menu(), source.keyPressedName(), sdlInput.buttonPressed());
+        switch (result.action) {
+          case MenuAction::None:
+            break;
+          case MenuAction::Continue:
+            resume();
+            break;
+          case MenuAction::ToTitle:
+            startScene(0, false);
+            break;
+          case MenuAction::Quit:
+            running = false;
+            break;
+          case MenuAction::Practice:
+            startScene(result.scene, true);
+            break;
+          case MenuAction::EffectsChanged:
+            applySettings();
+            sdlAudio.playSample();
+            break;
+          case MenuAction::SettingsChanged:
+            applySettings();
+            break;
+          case MenuAction::ButtonsChanged:
+            settings.keepButtons(menu.buttons);
+            game->gctl.input.buttonNumbers = menu.buttons;
+            game->gctl.input.personalButtons = true;
+            break;
+        }
+        // The music plays on the option pages, so that its volume is heard while it is set.
+        if (paused) sdlAudio.hold(menu.page() == PauseMenu::Page::Main);
       }
-      game->frameStep();
-      virtualClock.advanceFrame();
-      trace.writeRow(frame, *game);
+      if (!gameFrame) {
+        screen.showAgain([&](Video& v) {
+          if (paused) menu.draw(v, text);
+        });
+      } else {
+        ++frame;
+        if (!options.recordFile.empty()) recorder.noteFrame();
+        for (int clearAt : options.clearSceneFrames) {
+          if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
+        }
+        game->frameStep();
+        virtualClock.advanceFrame();
+        trace.writeRow(frame, *game);
+        if (records) records->afterFrame(*game, frame);
+      }
       for (const ScreenshotRequest& shot : options.screenshots) {
-        if (shot.frame == frame && !screen.saveScreenshot(shot.file)) {
+        if (shot.frame == tick && !screen.saveScreenshot(shot.file)) {
           std::fprintf(stderr, "zelvo: cannot write the screenshot %s: %s\n", shot.file.c_str(),
                        SDL_GetError());
           status = 1;
           running = false;
         }
       }
-      if (options.frames > 0 && frame >= options.frames) running = false;
+      if (options.frames > 0 && tick >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
-      frameTimes.write(frame, mainThreadMicroseconds() - workStarted);
+      frameTimes.write(tick, mainThreadMicroseconds() - workStarted);
       return running;
     };
-    if (running) runMainLoop(!options.headless, runFrame);
+    const auto speedPercent = [&] { return paused ? 100 : game->help.assists.gameSpeed; };
+    if (running) runMainLoop(!options.headless, runFrame, speedPercent);
     if (game->gameRunning) game->shutdown();
+    text.release(screen);
     if (!frameTimes.close()) {
       std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
                    options.frameTimesFile.c_str());
@@ -191,7 +321,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   if (!options.recordFile.empty()) {
     std::ofstream out(options.recordFile);
-    out << formatInputScript(recorder.runs());
+    out << formatInputScript(recorder.runs(), runAssists);
     if (!out) {
       std::fprintf(stderr, "zelvo: cannot write the recording %s\n", options.recordFile.c_str());
       status = 1;

@@ -4,10 +4,11 @@
 const bool kEscapeEndsTheGame = true;
 const char* const kHeadlessAudioDriver = "dummy";
 
-void runMainLoop(bool paced, const std::function<bool()>& frame) {
+void runMainLoop(bool paced, const std::function<bool()>& frame,
+                 const std::function<int()>& speedPercent) {
   SteadyPacerClock clock;
   FramePacer pacer(clock);
   while (frame()) {
-    if (paced) pacer.wait();
+    if (paced) pacer.wait(speedPercent());
   }
 }

@@ -1,5 +1,7 @@
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "app/main_loop.h"
 
 const bool kEscapeEndsTheGame = false;
@@ -17,6 +19,7 @@ constexpr int kMostFramesToCatchUp = 4;
 
 struct WebLoop {
   std::function<bool()> frame;
+  std::function<int()> speedPercent;
   bool paced = true;
   double due = 0;
 };
@@ -41,15 +44,17 @@ void onAnimationFrame(void* data) {
   if (now - loop.due > kMostFramesToCatchUp * kFrameMs) loop.due = now;  // far behind
   for (int run = 0; run < kMostFramesToCatchUp && loop.due <= now + kEarlyMs; ++run) {
     if (!loop.frame()) return stop();
-    loop.due += kFrameMs;
+    // A game slowed by an assist has longer frames.
+    loop.due += kFrameMs * 100 / std::max(loop.speedPercent(), 1);
   }
 }
 
 }  // namespace
 
-void runMainLoop(bool paced, const std::function<bool()>& frame) {
+void runMainLoop(bool paced, const std::function<bool()>& frame,
+                 const std::function<int()>& speedPercent) {
   static WebLoop loop;
-  loop = {frame, paced, emscripten_get_now()};
+  loop = {frame, speedPercent, paced, emscripten_get_now()};
   // The caller's frame, and what it refers to, stays in place: the page never unwinds it.
   emscripten_set_main_loop_arg(onAnimationFrame, &loop, 0, 1);
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/user_folders.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,13 +79,8 @@ std::string programFolder(const char* argv0) {
 }
 
 std::string findKeyFile() {
-  fs::path config = environment("XDG_CONFIG_HOME");
-  // Relative settings paths are not valid; they fall back to the default like an unset one.
-  if (!config.is_absolute()) {
-    const std::string home = environment("HOME");
-    config = home.empty() ? fs::path() : fs::path(home) / ".config";
-  }
-  const fs::path personal = config / "zelvo" / "key.txt";
+  const std::string config = configFolder();
+  const fs::path personal = fs::path(config) / "key.txt";
   if (!config.empty() && isFile(personal)) return personal.string();
   return "key.txt";
 }

@@ -218,7 +218,7 @@ bool GCtl::draw() {
 void GCtl::requestScene(int n) {
   if (eyeCatch.active) return;
   eyeCatch.start();
-  nextScene = n;
+  nextScene = game_.help.redirect(scene, n);
 }
 
 bool GCtl::changeScene() {
@@ -237,6 +237,7 @@ bool GCtl::changeScene() {
   startTick = game_.platform.clock.ticks();
   const SceneRow& row = sceneRow(scene);
   if (row.resetsScore) game_.score = 0;
+  game_.help.entered(scene, game_.score);
   if (row.timeLimit > 0) timeLimit = row.timeLimit;
   if (row.music >= 0) game_.music.play(row.music);
   return true;

@@ -48,7 +48,10 @@ std::array<int, 4> readButtonNumbers(const std::string& file) {
 }
 
 KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs)
-    : buttonNumbers(readButtonNumbers(findKeyFile())), device_(device), dialogs_(dialogs) {}
+    : personalButtons(findKeyFile() != "key.txt"),
+      buttonNumbers(readButtonNumbers(findKeyFile())),
+      device_(device),
+      dialogs_(dialogs) {}
 
 bool KeyInput::initController() {
   const ControllerOpen result = device_.openController();
@@ -58,7 +61,7 @@ bool KeyInput::initController() {
 }
 
 KeyStates KeyInput::readKeys() {
-  if (controllerPresent) {
+  if (controllerPresent && (personalButtons || !device_.mappedPad())) {
     const int codes[kKeySlots] = {kCodeUp,          kCodeDown,        kCodeLeft,
                                   kCodeRight,       buttonNumbers[0], buttonNumbers[1],
                                   buttonNumbers[2], buttonNumbers[3]};

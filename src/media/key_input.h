@@ -27,13 +27,17 @@ class KeyInput {
 
   // Sets up the controller; every failure is reported and answers false (keyboard play).
   bool initController();
-  // One poll: every slot advances by one step.
+  // One poll: every slot advances by one step. A controller known by its layout plays through
+  // the keyboard's slots (the device merges the two) unless personal buttons are set.
   KeyStates readKeys();
   // Advances one state from a fresh reading of the controller; a code is a direction or a
   // button number.
   void pollController(int code, KeyState& state);
 
   bool controllerPresent = false;
+  // The button numbers are the player's own (a personal key file): they are used even on a
+  // controller that could play with the standard layout.
+  bool personalButtons = false;
   std::array<int, 4> buttonNumbers{};
   KeyStates keys{};
 

@@ -1,5 +1,5 @@
-#include "world/game.h"
 #include "player/player.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kChargePerHit = 2;
@@ -45,7 +45,7 @@ void Player::checkDamage() {
     if (hit.kind == HIT_NONE) hit = game_.bctl.test(box, 0);
     if (hit.kind != HIT_NONE) break;
   }
-  if (hit.kind != HIT_NONE) takeHit(hit);
+  if (hit.kind != HIT_NONE && !game_.help.assists.invincible) takeHit(hit);
 }
 
 void Player::takeHit(const HitResult& hit) {

@@ -9,6 +9,7 @@
 #include "entity/hit_box.h"
 #include "entity/motion.h"
 #include "game/gctl.h"
+#include "game/run_help.h"
 #include "media/audio.h"
 #include "media/dx2d.h"
 #include "media/input_device.h"
@@ -55,6 +56,8 @@ class Game {
   SCtl sctl;
   GCtl gctl;
   EnemyBoard enemyBoard;
+
+  RunHelp help;  // assists and practice; off in the game as made
 
   bool gameRunning = false;
   bool showHitBoxes = false;  // developer aid, toggled with F1

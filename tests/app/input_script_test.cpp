@@ -51,4 +51,51 @@ TEST(InputScript, RecordingMergesEqualFramesAndRoundTrips) {
   EXPECT_EQ(formatInputScript(recorder.runs()), script);
 }
 
+TEST(InputScript, ProgramKeysAndAssistHeadersRoundTrip) {
+  const std::string script =
+      "assist game_speed 70\nassist invincible\nassist continue_where_fell\n"
+      "1 p\n2 down+enter\n1 back\n";
+  std::string error;
+  Assists assists;
+  const auto runs = parseInputScript(script, error, &assists);
+  ASSERT_TRUE(runs) << error;
+  EXPECT_EQ(assists, (Assists{.gameSpeed = 70, .invincible = true, .continueWhereFell = true}));
+  EXPECT_EQ((*runs)[0].keys, 1 << SLOT_PAUSE);
+  EXPECT_EQ((*runs)[1].keys, (1 << SLOT_ENTER) | (1 << SLOT_DOWN));
+  EXPECT_EQ(formatInputScript(*runs, assists), script);
+  EXPECT_EQ(formatInputScript(*runs), script.substr(script.find("1 p")));
+
+  ScriptedInput input(*runs);
+  std::vector<std::string> names;
+  for (int frame = 0; frame < 5; ++frame) {
+    input.nextFrame();
+    names.push_back(input.keyPressedName());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"P", "Down", "", "Backspace", ""}));
+}
+
+TEST(InputScript, BadAssistLinesAreErrors) {
+  const char* bad[] = {"assist game_speed 75", "assist flying", "assist invincible now",
+                       "assist game_speed"};
+  for (const char* line : bad) {
+    std::string error;
+    EXPECT_FALSE(parseInputScript(std::string("# header\n") + line + "\n1 -\n", error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << line << ": " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(parseInputScript("1 -\nassist invincible\n", error));
+  EXPECT_NE(error.find("before the first run"), std::string::npos) << error;
+}
+
+TEST(InputScript, RecordingNotesOnlyTheGameKeysOfTheFramesItIsToldOf) {
+  ScriptedInput source(parse("2 right+p\n3 enter\n1 z\n"));
+  RecordingInput recorder(source);
+  recorder.nextFrame();
+  source.nextFrame();
+  source.nextFrame();
+  source.nextFrame();
+  recorder.nextFrame();
+  EXPECT_EQ(formatInputScript(recorder.runs()), "1 right\n1 -\n");
+}
+
 }  // namespace

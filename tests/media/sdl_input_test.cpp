@@ -139,6 +139,39 @@ TEST_F(VirtualPad, APadWithoutAStickIsRefused) {
   EXPECT_EQ(input.openController(), ControllerOpen::AxesRefused);
 }
 
+void pumpEvents(SdlInput& input) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) input.handleEvent(event);
+  input.nextFrame();
+}
+
+// A pad SDL knows the layout of plays out of the box: the stick and the south, west and Start
+// buttons read as the arrows, Z, X and pause, from the moment it is plugged in.
+TEST_F(VirtualPad, AKnownPadPlaysWithTheStandardLayoutFromWhenItIsPluggedIn) {
+  SdlInput input;
+  EXPECT_EQ(input.openController(), ControllerOpen::NoController);
+  attach(6, 15);
+  pumpEvents(input);
+  ASSERT_TRUE(input.mappedPad());
+  SDL_JoystickSetVirtualButton(handle, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(handle, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  SDL_JoystickSetVirtualAxis(handle, SDL_CONTROLLER_AXIS_LEFTX, -20000);
+  pumpEvents(input);
+  EXPECT_TRUE(input.keyDown(SLOT_B1));
+  EXPECT_TRUE(input.keyDown(SLOT_LEFT));
+  EXPECT_TRUE(input.keyDown(SLOT_PAUSE));
+  EXPECT_FALSE(input.keyDown(SLOT_B2));
+  EXPECT_FALSE(input.keyDown(SLOT_RIGHT));
+  LoggedDialogs dialogs;
+  KeyInput keys(input, dialogs);
+  keys.controllerPresent = true;  // as if it had been there at start-up
+  EXPECT_EQ(keys.readKeys()[SLOT_B1], KEY_PRESSED) << "the standard layout, not button 0";
+  detach();
+  pumpEvents(input);
+  EXPECT_FALSE(input.mappedPad());
+  EXPECT_FALSE(input.keyDown(SLOT_B1));
+}
+
 TEST_F(VirtualPad, NoPadMeansNoController) {
   SdlInput input;
   EXPECT_EQ(input.openController(), ControllerOpen::NoController);

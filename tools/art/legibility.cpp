@@ -71,7 +71,7 @@ struct Setting {
 };
 
 const Setting kSettings[] = {
-    {{"title.png", "Wall1.png"}, {"start1.png", "start2.png", "start3.png"}},
+    {{"title.png", "Wall1.png"}, {"start1.png", "start2.png", "start3.png", "font.png"}},
     {{"haikei1.png", "haikei4.png", "haikei2.png", "Wall1.png"},
      {"pandaf.png",  "pakkun.png",  "tavori1.png", "tavori2.png", "moong1.png",
       "bemuro1.png", "bemuro2.png", "dog1.png",    "dog2.png",    "dog.png",
@@ -103,7 +103,7 @@ const char* const kDisplayPictures[] = {
     "time.png",   "score.png",  "count0.png", "count1.png", "count2.png", "count3.png",
     "count4.png", "count5.png", "count6.png", "count7.png", "count8.png", "count9.png",
     "milk0.png",  "milk1.png",  "milk2.png",  "milk3.png",  "milk4.png",  "milk5.png",
-    "kofe1.png",  "kofe2.png",  "kofe3.png",  "kofe4.png",  "kofe5.png"};
+    "kofe1.png",  "kofe2.png",  "kofe3.png",  "kofe4.png",  "kofe5.png",  "font.png"};
 // The last minute turns the time's digits red.
 constexpr std::uint32_t kLowTimeTint = 0xFFFF0000;
 

@@ -35,5 +35,6 @@ void addDisplayPictures(PictureBook& book);
 void addScenePictures(PictureBook& book);
 void addStoryPictures(PictureBook& book);
 void addIconPictures(PictureBook& book);
+void addMenuFontPictures(PictureBook& book);
 
 PictureBook allPictures();

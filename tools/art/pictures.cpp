@@ -87,6 +87,7 @@ PictureBook allPictures() {
   addScenePictures(book);
   addStoryPictures(book);
   addIconPictures(book);
+  addMenuFontPictures(book);
   return book;
 }
 

@@ -100,7 +100,31 @@ void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
   Mix_HaltChannel(it->second.channel);
+  Mix_Volume(it->second.channel, effectsVolume_);
   Mix_PlayChannel(it->second.channel, it->second.chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::setVolumes(int music, int effects) {
+  constexpr int kSteps = 10;
+  effectsVolume_ = MIX_MAX_VOLUME * effects / kSteps;
+  if (users_ == 0) return;
+  Mix_VolumeMusic(MIX_MAX_VOLUME * music / kSteps);
+  for (const auto& [id, effect] : effects_) Mix_Volume(effect.channel, effectsVolume_);
+}
+
+void SdlAudio::hold(bool held) {
+  if (users_ == 0) return;
+  if (held) {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+  } else {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+  }
+}
+
+void SdlAudio::playSample() {
+  if (!effects_.empty()) playEffect(effects_.begin()->first, false);
 }
 
 void SdlAudio::stopEffect(EffectId effect) {

@@ -25,6 +25,13 @@ class SdlAudio : public Audio {
   void stopMusic() override;
   void releaseMusic(MusicId music) override;
 
+  // Volumes from 0 (silent) to 10 (as made); an effect takes its volume as it starts.
+  void setVolumes(int music, int effects);
+  // Holds the music and the sounding effects where they are; false lets them go on.
+  void hold(bool held);
+  // Plays one effect once, so that a player hears the effects volume being set.
+  void playSample();
+
  private:
   struct Effect {
     Mix_Chunk* chunk = nullptr;
@@ -43,4 +50,5 @@ class SdlAudio : public Audio {
   std::map<EffectId, Effect> effects_;
   std::map<MusicId, Piece> music_;
   std::uint32_t nextId_ = 1;
+  int effectsVolume_ = MIX_MAX_VOLUME;
 };

@@ -151,6 +151,24 @@ void SdlVideo::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void SdlVideo::setFullscreen(bool full) {
+  if (!window_) return;
+  const bool now = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (now != full) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlVideo::setWindowScale(int scale) {
+  if (!window_ || options_.scale == scale) return;
+  options_.scale = scale;
+  SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlVideo::setIntegerScale(bool whole) {
+  options_.integerScale = whole;
+  if (renderer_ && window_) SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
+}
+
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
   if (const std::string fault = pictureFileFault(file); !fault.empty()) {

@@ -22,6 +22,10 @@ class SdlVideo : public Video {
   bool openWindow(const VideoOptions& options);
   bool openRenderer();
   void toggleFullscreen();
+  // Display choices applied to an open window at once; nothing on an off-screen surface.
+  void setFullscreen(bool full);
+  void setWindowScale(int scale);
+  void setIntegerScale(bool whole);
   SDL_Window* window() const { return window_; }
 
   LoadedTexture loadTexture(const std::string& file) override;

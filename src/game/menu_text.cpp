@@ -1,0 +1,87 @@
+#include "game/menu_text.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sheet's layout, as the art tools paint it: 32-pixel cells, 16 a row, from the space on;
+// each glyph centred in its cell with its top 6 pixels down; the last cell a framed block.
+constexpr int kCell = 32;
+constexpr int kColumns = 16;
+constexpr int kFirst = ' ';
+constexpr int kLast = 125;
+constexpr int kShade = 126;
+constexpr int kBlock = 127;
+constexpr int kGlyphTop = 5;
+constexpr int kBlockInset = 4;
+
+SourceRect cellOf(int code) {
+  const int x = (code - kFirst) % kColumns * kCell;
+  const int y = (code - kFirst) / kColumns * kCell;
+  return {.left = x, .top = y, .right = x + kCell, .bottom = y + kCell};
+}
+
+}  // namespace
+
+bool MenuText::load(Video& video) {
+  sheet_ = video.loadTexture("font.png");
+  return loaded();
+}
+
+void MenuText::release(Video& video) {
+  if (loaded()) video.releaseTexture(sheet_.id);
+  sheet_ = {};
+}
+
+void MenuText::draw(Video& video, std::string_view text, int x, int y, std::uint32_t colour) const {
+  if (!loaded()) return;
+  for (char c : text) {
+    const int code = static_cast<unsigned char>(c);
+    if (code > kFirst && code <= kLast) {
+      video.draw({.texture = sheet_.id,
+                  .source = cellOf(code),
+                  .x = static_cast<float>(x + kAdvance / 2 - kCell / 2),
+                  .y = static_cast<float>(y - kGlyphTop),
+                  .colour = colour});
+    }
+    x += kAdvance;
+  }
+}
+
+void MenuText::drawCentred(Video& video, std::string_view text, int centreX, int y,
+                           std::uint32_t colour) const {
+  draw(video, text, centreX - width(text) / 2, y, colour);
+}
+
+void MenuText::shade(Video& video, int x, int y, int w, int h, int alpha) const {
+  // A dark picture rather than a darkened white one: the software renderer drops a dark
+  // colour modulation under partial alpha.
+  cover(video, kShade, x, y, w, h, static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFF);
+}
+
+void MenuText::fill(Video& video, int x, int y, int w, int h, std::uint32_t colour) const {
+  cover(video, kBlock, x, y, w, h, colour);
+}
+
+void MenuText::cover(Video& video, int cell, int x, int y, int w, int h,
+                     std::uint32_t colour) const {
+  if (!loaded()) return;
+  // Laid as tiles at their own size rather than stretched, which the software renderer does
+  // not blend.
+  const SourceRect block = cellOf(cell);
+  const int side = kCell - 2 * kBlockInset;
+  for (int top = y; top < y + h; top += side) {
+    for (int left = x; left < x + w; left += side) {
+      const int across = std::min(side, x + w - left);
+      const int down = std::min(side, y + h - top);
+      video.draw({.texture = sheet_.id,
+                  .source = SourceRect{.left = block.left + kBlockInset,
+                                       .top = block.top + kBlockInset,
+                                       .right = block.left + kBlockInset + across,
+                                       .bottom = block.top + kBlockInset + down},
+                  .x = static_cast<float>(left),
+                  .y = static_cast<float>(top),
+                  .colour = colour});
+    }
+  }
+}
