@@ -9,6 +9,7 @@
 #include "media/sdl/sdl_audio.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/frame.h"
 #include "world/game.h"
 #include "world/logic_game.h"
 
@@ -43,10 +44,7 @@ struct HeadlessGame {
     game->gctl.nextScene = scene;
     return game->startUp();
   }
-  void frame() {
-    game->frameStep();
-    clock.advanceFrame();
-  }
+  void frame() { runFrame(*game, clock); }
 
   SdlVideo screen;
   DeferredVideo deferred{screen};

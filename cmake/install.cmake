@@ -3,27 +3,8 @@
 # places under any prefix.
 include(GNUInstallDirs)
 
-set(ZELVO_VERSION 1.0.0)
 set(ZELVO_APP_ID org.zelvo.Zelvo)
 set(ZELVO_ICON_SIZES 16 22 24 32 48 64 128 256)
-
-# The program finds its installed data relative to itself, so the prefix can be chosen (or
-# changed) after configuring.
-file(RELATIVE_PATH ZELVO_SHARE_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${CMAKE_INSTALL_DATADIR}/zelvo)
-set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-             ZELVO_SHARE_FROM_BIN="${ZELVO_SHARE_FROM_BIN}")
-
-# The manual page is written from the help text.
-add_executable(zelvo_manpage packaging/make_manpage.cpp)
-target_link_libraries(zelvo_manpage PRIVATE zelvo_logic)
-set(ZELVO_MANPAGE ${CMAKE_BINARY_DIR}/zelvo.6)
-add_custom_command(
-  OUTPUT ${ZELVO_MANPAGE}
-  COMMAND zelvo_manpage ${ZELVO_VERSION} ${ZELVO_MANPAGE}
-  DEPENDS zelvo_manpage
-  COMMENT "Writing the manual page")
-add_custom_target(manpage ALL DEPENDS ${ZELVO_MANPAGE})
 
 # Debian's copyright file: the licence in the machine-readable format.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE ZELVO_LICENSE_TEXT)
@@ -47,7 +28,7 @@ install(FILES LICENSE ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_
 
 # cpack -G DEB in the build folder makes zelvo_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME zelvo)
-set(CPACK_PACKAGE_VERSION ${ZELVO_VERSION})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zelvo developers")
 set(CPACK_PACKAGE_CONTACT "The Zelvo developers <zelvo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-view 2D action game")

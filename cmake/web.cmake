@@ -1,11 +1,12 @@
 # The browser build (scripts/web.sh): the game alone, compiled by Emscripten against SDL2,
 # SDL2_image and SDL2_mixer built for it, with the data folder (music renderings included) packed
-# beside it. Platform files ending in _web.cpp stand in for those ending in _native.cpp.
+# beside it. Platform files ending in _web.cpp stand in for those ending in _native.cpp and for the X11
+# ones.
 set(ZELVO_WEB_PREFIX "" CACHE PATH "Where the SDL libraries for Emscripten are installed")
 set(ZELVO_WEB_DATA "" CACHE PATH "The data folder to pack")
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX "_native\\.cpp$|/x11_box_focus\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX "_native\\.cpp$|/x11_box_focus\\.cpp$|/x11_window_manager\\.cpp$")
 add_executable(zelvo ${WEB_SOURCES})
 # The page names its data folder; there is no installed one.
 set_property(SOURCE src/core/data_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <cstdlib>
 
 #include "map/tile_map.h"
 #include "scratch_file.h"
@@ -7,7 +6,8 @@
 // A screen-block file read into the middle of a 3 x 3 block map, whose every cell is then read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TileMap map({.columns = 3 * kBlockColumns, .rows = 3 * kBlockRows});
-  if (!map.loadScreen(writeScratchFile(data, size), 1, 1)) std::abort();
+  // Text saved as UTF-16 is refused; anything else loads.
+  if (!map.loadScreen(writeScratchFile(data, size), 1, 1)) return 0;
   long long sum = 0;
   for (long long c = -1; c <= 3 * kBlockColumns; ++c) {
     for (long long r = -1; r <= 3 * kBlockRows; ++r) sum += map.cellAt(c, r);

@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev timgm6mb-soundfont libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  dpkg-dev file desktop-file-utils appstream debootstrap
+  dpkg-dev file desktop-file-utils appstream debootstrap xvfb xfonts-base
 )
 
 missing=()

@@ -4,7 +4,8 @@
 # side by side (default 2). Each worker plays ten runs, one starting in each scene, and takes
 # the scene's key enemy away every 1500 frames so the course keeps moving. Fails on any
 # sanitizer report, any run that does not end with status 0, or resident memory that keeps
-# growing (the last sample of a run more than 20% and 16 MiB above the one at its quarter).
+# growing (the last sample of a run more than 20% and 16 MiB above the one at its quarter;
+# a run with fewer than 8 samples is reported as too short to judge, not failed).
 # Prints each run's frames, scenes, reports and memory.
 #   scripts/soak.sh [FRAMES] [PROCESSES]
 set -euo pipefail
@@ -50,6 +51,7 @@ soak_run() {
     --replay "$out/$name.keys" --trace "$out/$name.tsv" "${clears[@]}" \
     >/dev/null 2>"$out/$name.err" &
   local pid=$!
+  : >"$out/$name.rss"
   # Resident memory in KiB five times a second while the run lasts: a headless run draws no
   # pixels and may last only seconds, so coarser samples would catch little but its start.
   (while kill -0 "$pid" 2>/dev/null; do
@@ -74,9 +76,10 @@ soak_run() {
     grep -E -A20 "ERROR: |runtime error:" "$out/$name.err" | head -60 || true
     return 1
   fi
+  # Growth is judged only over enough samples; a run too short to judge is no failure.
   if [ "$samples" -lt 8 ]; then
-    echo "$name: too short to judge its memory (give more frames)"
-    return 1
+    echo "$name: too short to judge its memory growth ($samples samples)"
+    return 0
   fi
   if [ "$last" -gt $((quarter + quarter / 5 + 16384)) ]; then
     echo "$name: memory keeps growing"

@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <string>
 
 #include "core/clock.h"
+#include "game/scenes.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       }
     } else if (arg == "--scene") {
       if (!value(text)) return std::nullopt;
-      if (!parseNumber(text, options.scene) || options.scene < 0 || options.scene > 9) {
-        error = "--scene needs a scene number from 0 to 9";
+      if (!parseNumber(text, options.scene) || options.scene < 0 || options.scene >= kSceneCount) {
+        error = "--scene needs a scene number from 0 to " + std::to_string(kSceneCount - 1);
         return std::nullopt;
       }
     } else if (arg == "--epoch") {

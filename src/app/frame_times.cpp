@@ -1,6 +1,7 @@
 #include "app/frame_times.h"
 
 #include <ctime>
+#include <string>
 
 std::int64_t mainThreadMicroseconds() {
   timespec now{};
@@ -9,17 +10,13 @@ std::int64_t mainThreadMicroseconds() {
 }
 
 bool FrameTimesWriter::open(const std::string& file) {
-  out_.open(file, std::ios::binary | std::ios::trunc);
-  if (out_) out_ << "frame\tcpu_us\n";
-  return static_cast<bool>(out_);
+  return out_.open(file) && out_.write("frame\tcpu_us\n");
 }
 
 void FrameTimesWriter::write(int frame, std::int64_t microseconds) {
-  if (out_.is_open()) out_ << frame << '\t' << microseconds << '\n';
+  if (out_.isOpen()) out_.write(std::to_string(frame) + '\t' + std::to_string(microseconds) + '\n');
 }
 
 bool FrameTimesWriter::close() {
-  if (!out_.is_open()) return true;
-  out_.close();
-  return static_cast<bool>(out_);
+  return !out_.isOpen() || out_.commit();
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
 #include <string>
+
+#include "core/output_file.h"
 
 // The main thread's CPU time, in microseconds: what a frame's work costs, whatever else the
 // machine is doing.
@@ -14,9 +15,10 @@ class FrameTimesWriter {
  public:
   bool open(const std::string& file);
   void write(int frame, std::int64_t microseconds);
-  // False when a line could not be written.
+  // Puts the file in place; false when a line could not be written.
   bool close();
+  const std::string& fault() const { return out_.fault(); }
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
 };

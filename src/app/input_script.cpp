@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/file_limits.h"
 #include "core/file_reader.h"
 
 namespace {
-
-constexpr std::size_t kLargestScript = 64 << 20;
 
 const char* const kKeyNames[kInputSlots] = {"up", "down", "left", "right", "z",   "x",
                                             "c",  "v",    "p",    "enter", "back"};
@@ -106,7 +105,7 @@ std::optional<std::vector<InputRun>> readInputScript(const std::string& file, st
                                                      Assists* assists) {
   std::vector<std::uint8_t> bytes;
   std::string reason;
-  if (readFileBytes(file, kLargestScript, bytes, reason) != FileRead::Read) {
+  if (readFileBytes(file, kLargestInputScript, bytes, reason) != FileRead::Read) {
     error = "cannot read the input script " + file + ": " + reason;
     return std::nullopt;
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/settings.h"
-#include "media/input_device.h"
+#include "media/key_bits_input.h"
 
 // One line of an input script: `frames` frames with the same keys held.
 struct InputRun {
@@ -28,17 +28,12 @@ std::string formatInputScript(const std::vector<InputRun>& runs, const Assists& 
 void appendFrame(std::vector<InputRun>& runs, std::uint16_t keys);
 
 // Keys from an input script; after its last line every key is up.
-class ScriptedInput : public InputDevice {
+class ScriptedInput : public KeyBitsInput {
  public:
   explicit ScriptedInput(std::vector<InputRun> runs) : runs_(std::move(runs)) {}
   void nextFrame() override;
-  bool keyDown(int slot) const override { return (keys_ >> slot) & 1; }
   // A script presses only its own keys: each reads as the key it stands for by default.
   std::string keyPressedName() const override;
-  ControllerOpen openController() override { return ControllerOpen::NoController; }
-  int axisX() const override { return 0; }
-  int axisY() const override { return 0; }
-  bool buttonDown(int) const override { return false; }
   // True once every frame of the script has been handed out.
   bool finished() const;
 
@@ -46,7 +41,6 @@ class ScriptedInput : public InputDevice {
   std::vector<InputRun> runs_;
   size_t run_ = 0;
   int frameInRun_ = -1;
-  std::uint16_t keys_ = 0;
   std::uint16_t lastKeys_ = 0;
 };
 

@@ -2,8 +2,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -19,6 +19,7 @@
 #include "app/trace.h"
 #include "app/user_settings.h"
 #include "core/data_folder.h"
+#include "core/output_file.h"
 #include "game/menu_text.h"
 #include "game/pause_menu.h"
 #include "game/records.h"
@@ -29,6 +30,7 @@
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_video.h"
 #include "media/unheard_music.h"
+#include "world/frame.h"
 #include "world/game.h"
 
 namespace {
@@ -44,6 +46,10 @@ struct SdlSession {
     SDL_Quit();
   }
 };
+
+void reportUnwritten(const char* what, const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "zelvo: cannot write %s %s: %s\n", what, file.c_str(), reason.c_str());
+}
 
 // Files named on the command line are relative to where the program was started, not to
 // the data folder it then works in.
@@ -120,7 +126,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   VirtualClock virtualClock(options.epoch);
   Clock& clock =
       (options.headless || options.virtualClock) ? static_cast<Clock&>(virtualClock) : gameTime;
-  SdlDialogs boxes(video.window());
+  SdlDialogs boxes(video);
   LoggedDialogs logged;
   Dialogs& dialogs =
       (options.headless || options.noDialogs) ? static_cast<Dialogs&>(logged) : boxes;
@@ -135,7 +141,10 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
   int status = 0;
   {
-    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs});
+    // A replay reads no personal file that changes play (see PersonalFiles and the assists
+    // above): it plays the same on every machine.
+    const PersonalFiles personal = scriptedKeys ? PersonalFiles::Ignored : PersonalFiles::Read;
+    auto game = std::make_unique<Game>(Platform{screen, audio, input, clock, dialogs, personal});
     game->gctl.nextScene = options.scene;
     game->help.assists = runAssists;
     if (!video.openRenderer()) {
@@ -148,7 +157,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
 
     TraceWriter trace;
     if (status == 0 && !options.traceFile.empty() && !trace.open(options.traceFile)) {
-      std::fprintf(stderr, "zelvo: cannot write the trace %s\n", options.traceFile.c_str());
+      reportUnwritten("the trace", options.traceFile, trace.fault());
       game->shutdown();
       status = 1;
     }
@@ -205,8 +214,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     FrameTimesWriter frameTimes;
     if (status == 0 && !options.frameTimesFile.empty() &&
         !frameTimes.open(options.frameTimesFile)) {
-      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
-                   options.frameTimesFile.c_str());
+      reportUnwritten("the frame times", options.frameTimesFile, frameTimes.fault());
       game->shutdown();
       status = 1;
     }
@@ -290,15 +298,17 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
         for (int clearAt : options.clearSceneFrames) {
           if (clearAt == frame) game->ectl.removeKind(game->gctl.keyEnemyKind());
         }
-        game->frameStep();
-        virtualClock.advanceFrame();
-        trace.writeRow(frame, *game);
+        stepFrame(*game, virtualClock);
+        if (!trace.writeRow(frame, *game)) {
+          reportUnwritten("the trace", options.traceFile, trace.fault());
+          status = 1;
+          running = false;
+        }
         if (records) records->afterFrame(*game, frame);
       }
       for (const ScreenshotRequest& shot : options.screenshots) {
         if (shot.frame == tick && !screen.saveScreenshot(shot.file)) {
-          std::fprintf(stderr, "zelvo: cannot write the screenshot %s: %s\n", shot.file.c_str(),
-                       SDL_GetError());
+          reportUnwritten("the screenshot", shot.file, SDL_GetError());
           status = 1;
           running = false;
         }
@@ -309,22 +319,42 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       return running;
     };
     const auto speedPercent = [&] { return paused ? 100 : game->help.assists.gameSpeed; };
-    if (running) runMainLoop(!options.headless, runFrame, speedPercent);
-    if (game->gameRunning) game->shutdown();
-    text.release(screen);
-    if (!frameTimes.close()) {
-      std::fprintf(stderr, "zelvo: cannot write the frame times %s\n",
-                   options.frameTimesFile.c_str());
-      status = 1;
-    }
-  }
-
-  if (!options.recordFile.empty()) {
-    std::ofstream out(options.recordFile);
-    out << formatInputScript(recorder.runs(), runAssists);
-    if (!out) {
-      std::fprintf(stderr, "zelvo: cannot write the recording %s\n", options.recordFile.c_str());
-      status = 1;
+    // What follows the last frame; a page's loop never returns, so the loop calls it.
+    const auto endRun = [&] {
+      if (game->gameRunning) game->shutdown();
+      text.release(screen);
+      if (status == 0 && !trace.finish()) {
+        reportUnwritten("the trace", options.traceFile, trace.fault());
+        status = 1;
+      }
+      if (!frameTimes.close()) {
+        reportUnwritten("the frame times", options.frameTimesFile, frameTimes.fault());
+        status = 1;
+      }
+      if (!options.recordFile.empty()) {
+        std::string reason;
+        if (status != 0) {
+          // A failed run would replace a good recording with the record of its failure.
+          std::fprintf(stderr, "zelvo: the recording %s is not written: the run failed\n",
+                       options.recordFile.c_str());
+        } else if (!writeWholeFile(options.recordFile,
+                                   formatInputScript(recorder.runs(), runAssists), reason)) {
+          reportUnwritten("the recording", options.recordFile, reason);
+          status = 1;
+        }
+      }
+      // A synthesiser that never came back holds the audio device, and closing SDL would wait
+      // for it forever: everything is written, so the program ends here.
+      if (sdlAudio.stuck()) {
+        std::fflush(stderr);
+        std::_Exit(status);
+      }
+      return status;
+    };
+    if (running) {
+      runMainLoop(!options.headless, runFrame, speedPercent, endRun);
+    } else {
+      endRun();
     }
   }
   return status;

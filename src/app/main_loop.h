@@ -9,7 +9,8 @@ extern const bool kEscapeEndsTheGame;
 extern const char* const kHeadlessAudioDriver;
 
 // Runs `frame` once per game frame, 60 a second at a `speedPercent` of 100 when `paced`, as
-// fast as it goes otherwise, until it answers false. On the desktop it returns then; in a
-// browser it hands control back to the page between frames and never returns.
+// fast as it goes otherwise, until it answers false; then `end`, which gives the exit status.
+// On the desktop it returns then; in a browser it hands control back to the page between
+// frames and never returns.
 void runMainLoop(bool paced, const std::function<bool()>& frame,
-                 const std::function<int()>& speedPercent);
+                 const std::function<int()>& speedPercent, const std::function<int()>& end);

@@ -1,6 +1,7 @@
 #include "app/trace.h"
 
 #include <cinttypes>
+#include <cstdio>
 
 #include "world/game.h"
 
@@ -24,17 +25,15 @@ std::string traceRow(int frame, Game& game) {
 }
 
 bool TraceWriter::open(const std::string& file) {
-  file_ = std::fopen(file.c_str(), "w");
-  if (!file_) return false;
-  std::fprintf(file_, "%s\n", traceHeader().c_str());
-  return true;
+  return out_.open(file) && out_.write(traceHeader() + "\n");
 }
 
-void TraceWriter::writeRow(int frame, Game& game) {
-  if (file_) std::fprintf(file_, "%s\n", traceRow(frame, game).c_str());
+bool TraceWriter::writeRow(int frame, Game& game) {
+  if (!out_.isOpen()) return out_.fault().empty();
+  return out_.write(traceRow(frame, game) + "\n");
 }
 
-void TraceWriter::close() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+bool TraceWriter::finish() {
+  if (!out_.isOpen()) return out_.fault().empty();
+  return out_.commit();
 }

@@ -1,19 +1,22 @@
 #pragma once
-#include <cstdio>
 #include <string>
+
+#include "core/output_file.h"
 
 class Game;
 
-// One tab-separated line of game state per frame, after a header row.
+// One tab-separated line of game state per frame, after a header row. The trace is put in
+// place by `finish`; a run that never finishes it leaves the target as it was.
 class TraceWriter {
  public:
   bool open(const std::string& file);
-  void writeRow(int frame, Game& game);
-  void close();
-  ~TraceWriter() { close(); }
+  // False once a write has failed; fault() says why.
+  bool writeRow(int frame, Game& game);
+  bool finish();
+  const std::string& fault() const { return out_.fault(); }
 
  private:
-  std::FILE* file_ = nullptr;
+  OutputFile out_;
 };
 
 std::string traceHeader();

@@ -78,9 +78,11 @@ std::string programFolder(const char* argv0) {
   return exe.parent_path().string();
 }
 
-std::string findKeyFile() {
+std::string findKeyFile(PersonalFiles personal) {
+  if (personal == PersonalFiles::Ignored) return kDataKeyFile;
   const std::string config = configFolder();
-  const fs::path personal = fs::path(config) / "key.txt";
-  if (!config.empty() && isFile(personal)) return personal.string();
-  return "key.txt";
+  const fs::path own = fs::path(config) / "key.txt";
+  std::error_code ec;
+  if (!config.empty() && fs::exists(fs::symlink_status(own, ec))) return own.string();
+  return kDataKeyFile;
 }

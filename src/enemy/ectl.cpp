@@ -44,6 +44,12 @@ using KindOf = typename std::remove_cvref_t<Array>::value_type;
 
 }  // namespace
 
+std::vector<const char*> enemyPictureFiles() {
+  std::vector<const char*> files;
+  for (const PictureLoad& load : kPictureLoads) files.push_back(load.file);
+  return files;
+}
+
 bool ECtl::init() {
   for (const PictureLoad& load : kPictureLoads) {
     if (!game_.dx2d.loadTexture(load.file, slots_[load.slot])) return false;
@@ -70,9 +76,15 @@ void ECtl::update() {
   });
 }
 
-void ECtl::draw() {
+void ECtl::animate() {
   forEachArray([&](auto& array) {
-    for (auto& enemy : array) enemy.drawEnemy(game_);
+    for (Enemy& enemy : array) enemy.animate(game_);
+  });
+}
+
+void ECtl::draw() const {
+  forEachArray([&](const auto& array) {
+    for (const Enemy& enemy : array) enemy.drawEnemy(game_);
   });
 }
 
@@ -101,6 +113,14 @@ int ECtl::totalEnemies() const {
   return total;
 }
 
+const Enemy* ECtl::firstEnemy(int kind) const {
+  const Enemy* first = nullptr;
+  forEachArray([&](const auto& array) {
+    if (KindOf<decltype(array)>::kKind == kind && !array.empty()) first = &array.front();
+  });
+  return first;
+}
+
 void ECtl::clearEnemies() {
   forEachArray([](auto& array) { array.clear(); });
 }
@@ -111,7 +131,7 @@ void ECtl::removeKind(int kind) {
   });
 }
 
-void ECtl::drawHitBoxes() {
+void ECtl::drawHitBoxes() const {
   forEachArray([&](auto& array) {
     for (const Enemy& enemy : array) {
       enemy.hitBoxes.drawBoxes(game_.dx2d, game_.scrollX, game_.scrollY);
@@ -124,7 +144,38 @@ void ECtl::release() {
 }
 
 bool ECtl::claimFirstWalk(int kind) {
-  if (kind < 1 || kind > kEnemyKinds || firstWalkDone_[kind]) return false;
-  firstWalkDone_[kind] = true;
+  if (kind < 1 || kind > kEnemyKinds || firstWalkDone[kind]) return false;
+  firstWalkDone[kind] = true;
   return true;
+}
+
+namespace {
+
+// The fields every kind shares, and the schedulers of the bosses that have them. The other
+// per-kind counters are left out to keep one hash for all kinds: one that matters moves
+// these within a few frames.
+template <class Kind>
+void hashEnemy(StateHash& h, const Kind& e) {
+  h.add(Kind::kKind, static_cast<const SpriteEntity&>(e), e.spent, e.hp, e.dying, e.deathFrames,
+        e.counter);
+  if constexpr (requires { e.actions; }) {
+    h.add(e.actions.actionState, e.actions.actionDelay, e.actions.actionStep,
+          e.actions.actionTimer);
+  }
+  if constexpr (requires { e.phase; }) h.add(e.phase, e.rounds, e.frames, e.timer2);
+}
+
+}  // namespace
+
+void hashState(StateHash& h, const EnemyState& enemies) {
+  h.add(enemies.firstWalkDone);
+  std::apply(
+      [&](const auto&... array) {
+        (([&] {
+           h.add(array.size());
+           for (const auto& enemy : array) hashEnemy(h, enemy);
+         }()),
+         ...);
+      },
+      enemies.arrays);
 }

@@ -1,7 +1,7 @@
 #include "enemy/enemy.h"
 
-#include "world/game.h"
 #include "enemy/enemy_settings.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kScreenWidth = 640;
@@ -68,19 +68,23 @@ void Enemy::takeHits(Game& game) {
   }
 }
 
-void Enemy::drawEnemy(Game& game) {
-  const bool visible = blink.tick();
+void Enemy::animate(const Game& game) {
+  blink.tick();
+  if (!dying) return;
+  picture = game.ectl.pictureSlot(deathFrames < kFirstLateDeathFrame ? ECtl::kDeathSlotEarly
+                                                                     : ECtl::kDeathSlotLate);
+  if (deathFrames >= kLastDeathFrame) spent = true;
+}
+
+void Enemy::drawEnemy(Game& game) const {
   if (dying) {
-    picture = game.ectl.pictureSlot(deathFrames < kFirstLateDeathFrame ? ECtl::kDeathSlotEarly
-                                                                       : ECtl::kDeathSlotLate);
-    if (deathFrames >= kLastDeathFrame) spent = true;
     game.dx2d.drawSprite(*picture,
                          {.x = static_cast<float>(screenX - drawOffsetX - kDeathPictureMargin),
                           .y = static_cast<float>(screenY - drawOffsetY - kDeathPictureMargin),
                           .colour = colourArgb()});
     return;
   }
-  if (!visible) return;
+  if (!blink.visible) return;
   SpriteDraw params{.x = static_cast<float>(screenX - drawOffsetX),
                     .y = static_cast<float>(screenY - drawOffsetY),
                     .colour = colourArgb()};

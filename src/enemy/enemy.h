@@ -29,8 +29,11 @@ struct Enemy : SpriteEntity {
 
   // The player's strike and the player's shots, tested on every BODY box.
   void takeHits(Game& game);
-  // The picture, or the explosion while dying; marks the enemy spent after the last one.
-  void drawEnemy(Game& game);
+  // The blinking, and while dying the explosion's picture; marks the enemy spent after the
+  // explosion's last picture.
+  void animate(const Game& game);
+  // The picture, or the explosion while dying.
+  void drawEnemy(Game& game) const;
 
   // The steps of the common frame, for kinds to compose.
 

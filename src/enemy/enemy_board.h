@@ -1,4 +1,5 @@
 #pragma once
+#include "core/state_hash.h"
 
 // How bosses signal their minions; zeroed once when the program starts, never reset.
 struct EnemyBoard {
@@ -6,5 +7,8 @@ struct EnemyBoard {
   int recall = 0;
   int pattern = 0;
   int order = 0;
-  int unused = 0;
 };
+
+inline void hashState(StateHash& h, const EnemyBoard& b) {
+  h.add(b.minions, b.recall, b.pattern, b.order);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/state_hash.h"
 
 // Movement modes of walking things; several counters answer them so that an owner can
 // write the answer straight into its moveMode.
@@ -87,3 +88,26 @@ struct Blinker {
   void stop();
   bool tick();
 };
+
+// Every field of every counter: they are all the state they have.
+inline void hashState(StateHash& h, const Countdown& c) {
+  h.add(c.remaining);
+}
+inline void hashState(StateHash& h, const FrameCycle& c) {
+  h.add(c.lastIndex, c.subCount, c.frame);
+}
+inline void hashState(StateHash& h, const FallTimer& c) {
+  h.add(c.flag, c.t);
+}
+inline void hashState(StateHash& h, const JumpTimer& c) {
+  h.add(c.power, c.flag, c.t);
+}
+inline void hashState(StateHash& h, const PageCounter& c) {
+  h.add(c.running, c.period, c.pages, c.subCount);
+}
+inline void hashState(StateHash& h, const StepCounter& c) {
+  h.add(c.active, c.ticked, c.limit, c.steps, c.subCount);
+}
+inline void hashState(StateHash& h, const Blinker& c) {
+  h.add(c.count, c.blinking, c.visible);
+}

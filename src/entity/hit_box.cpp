@@ -12,7 +12,7 @@ HitResult HitBox::test(const HitBox& other) const {
 }
 
 void HitBoxSet::follow(const MotionRecord& owner) {
-  for (HitBox& box : boxes_) {
+  for (HitBox& box : std::span(boxes_.data(), count_)) {
     if (box.kind == HIT_BODY) {
       box.x = owner.x;
     } else if (owner.mirrored) {
@@ -25,7 +25,7 @@ void HitBoxSet::follow(const MotionRecord& owner) {
 }
 
 HitResult HitBoxSet::test(const HitBox& other) const {
-  for (const HitBox& box : boxes_) {
+  for (const HitBox& box : boxes()) {
     const HitResult result = box.test(other);
     if (result.kind != HIT_NONE) return result;
   }
@@ -33,14 +33,15 @@ HitResult HitBoxSet::test(const HitBox& other) const {
 }
 
 void HitBoxSet::remove(const HitBox& box) {
-  std::erase_if(boxes_, [&](const HitBox& b) {
+  const auto kept = std::remove_if(boxes_.begin(), boxes_.begin() + count_, [&](const HitBox& b) {
     return b.kind == box.kind && b.height == box.height && b.width == box.width &&
            b.damage == box.damage;
   });
+  count_ = static_cast<int>(kept - boxes_.begin());
 }
 
 void HitBoxSet::drawBoxes(DX2D& dx2d, int scrollX, int scrollY) const {
-  for (const HitBox& box : boxes_) {
+  for (const HitBox& box : boxes()) {
     std::uint32_t colour = 0x80FFFF00;
     if (box.kind == HIT_ATTACK) colour = 0x8000FFFF;
     if (box.kind == HIT_THIRD) colour = 0x80FF00FF;

@@ -1,5 +1,6 @@
 #pragma once
-#include <vector>
+#include <array>
+#include <span>
 
 #include "entity/motion.h"
 
@@ -31,18 +32,34 @@ struct HitBox {
   HitResult test(const HitBox& other) const;
 };
 
+// Kept in place rather than on the heap: every entity carries one, and a saved game copies
+// them all.
 class HitBoxSet {
  public:
-  void add(const HitBox& box) { boxes_.push_back(box); }
+  // No entity carries more than a body box and a swing box.
+  static constexpr int kCapacity = 4;
+
+  // A box beyond the capacity is not kept.
+  void add(const HitBox& box) {
+    if (count_ < kCapacity) boxes_[count_++] = box;
+  }
   void follow(const MotionRecord& owner);
   HitResult test(const HitBox& other) const;
   // Removes every box with the same kind, height, width and damage.
   void remove(const HitBox& box);
-  void clear() { boxes_.clear(); }
-  const std::vector<HitBox>& boxes() const { return boxes_; }
+  void clear() { count_ = 0; }
+  std::span<const HitBox> boxes() const { return {boxes_.data(), static_cast<size_t>(count_)}; }
   // Developer aid: outlines every box with the marker picture.
   void drawBoxes(DX2D& dx2d, int scrollX, int scrollY) const;
 
  private:
-  std::vector<HitBox> boxes_;
+  std::array<HitBox, kCapacity> boxes_{};
+  int count_ = 0;
 };
+
+inline void hashState(StateHash& h, const HitBox& b) {
+  h.add(b.kind, b.height, b.width, b.x, b.y, b.damage, b.offsetX, b.offsetY);
+}
+inline void hashState(StateHash& h, const HitBoxSet& set) {
+  h.add(set.boxes());
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/state_hash.h"
+
 // The copyable head of every moving thing: its shape and motion at the last fillMotion.
 struct MotionRecord {
   int pictureWidth = 0;
@@ -30,3 +32,11 @@ struct CollisionAnswer {
   int side = SIDE_NONE;
   int edge = -1;
 };
+
+inline void hashState(StateHash& h, const MotionRecord& m) {
+  h.add(m.pictureWidth, m.pictureHeight, m.x, m.y, m.width, m.height, m.vx, m.vy, m.mirrored);
+}
+inline void hashState(StateHash& h, const CollisionAnswer& a) {
+  h.add(a.hitCell, a.groundCell, a.belowRightCell, a.belowLeftCell, a.rightWallCell, a.leftWallCell,
+        a.headCell, a.reserved, a.side, a.edge);
+}

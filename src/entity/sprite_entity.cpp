@@ -76,8 +76,8 @@ unsigned SpriteEntity::colourArgb() const {
          (unsigned(green) & 0xFF) << 8 | (unsigned(blue) & 0xFF);
 }
 
-void SpriteEntity::draw(Game& game) {
-  if (!blink.tick()) return;
+void SpriteEntity::draw(Game& game) const {
+  if (!blink.visible) return;
   if (picture == nullptr) return;
   SpriteDraw params{.x = static_cast<float>(screenX - drawOffsetX),
                     .y = static_cast<float>(screenY - drawOffsetY),
@@ -103,4 +103,11 @@ bool SpriteEntity::offScreen() const {
 
 bool SpriteEntity::overlaps(const HitBox& box) const {
   return box.x + box.width > x && x + width > box.x && box.y + box.height > y && y + height > box.y;
+}
+
+void hashState(StateHash& h, const SpriteEntity& e) {
+  h.add(e.motion, e.hitBoxes, e.pictureWidth, e.pictureHeight, e.collision, e.moveMode, e.vx, e.vy,
+        e.mirrored, e.speed, e.width, e.height, e.screenX, e.screenY, e.x, e.y, e.drawOffsetX,
+        e.drawOffsetY, e.fallTimer, e.jumpTimer, e.dash, e.flash, e.blink, e.alpha, e.red, e.green,
+        e.blue);
 }

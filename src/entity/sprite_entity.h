@@ -58,8 +58,8 @@ struct SpriteEntity {
   template <class Query>
   void resolveWith(Query&& collide);
 
-  // The picture with blinking, mirroring and colour.
-  void draw(Game& game);
+  // The picture with mirroring and colour, unless the blinking hides it this frame.
+  void draw(Game& game) const;
   // The picture as it is, at the screen position; projectiles draw this way.
   void drawPlain(Game& game) const;
 
@@ -86,3 +86,7 @@ void SpriteEntity::resolveWith(Query&& collide) {
     applyCorrection();
   }
 }
+
+// Every value but the picture: that is a place in the game's own picture tables, which
+// another game playing the same frames holds elsewhere.
+void hashState(StateHash& h, const SpriteEntity& e);

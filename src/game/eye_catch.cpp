@@ -9,6 +9,10 @@ constexpr double kSlideFactor = 1.333333;
 
 }  // namespace
 
+std::span<const char* const> eyeCatchPictureFiles() {
+  return kPanelFiles;
+}
+
 bool ECC::initEyeChath() {
   active = false;
   for (int i = 0; i < 4; ++i) {
@@ -52,7 +56,7 @@ bool ECC::update() {
   }
 }
 
-void ECC::draw() {
+void ECC::draw() const {
   if (!active) return;
   for (int i = 0; i < 4; ++i) {
     const bool left = i % 2 == 0;

@@ -2,122 +2,33 @@
 
 #include <algorithm>
 
+#include "shot/projectile.h"
 #include "world/game.h"
 
 namespace {
 
-struct SceneRow {
-  bool showsTimeAndScore = true;
-  int keyTileX = 0;
-  int keyTileY = 0;
-  int keyKind = 0;    // the enemy placed on entry whose removal ends the scene; 0: none
-  int clearedTo = 0;  // the scene requested once no key enemy is left
-  int timeLimit = 0;  // seconds; 0 keeps the previous limit
-  int music = -1;     // -1: silence
-  bool resetsScore = false;
-  int tilesWide = 0;
-  int tilesHigh = 0;
-  const char* mapFailure = nullptr;
-};
-
-constexpr SceneRow kScenes[] = {
-    {.showsTimeAndScore = false,
-     .keyTileX = 3,
-     .keyTileY = 0,
-     .keyKind = 13,
-     .clearedTo = SCENE_STAGE1,
-     .music = 6,
-     .resetsScore = true,
-     .tilesWide = 20,
-     .tilesHigh = 15,
-     .mapFailure = "Ma0.intiClass"},
-    {.keyTileX = 145,
-     .keyTileY = 26,
-     .keyKind = 1,
-     .clearedTo = SCENE_ARENA1,
-     .timeLimit = 300,
-     .music = 0,
-     .tilesWide = 160,
-     .tilesHigh = 30,
-     .mapFailure = "Ma1.intiClass"},
-    {.keyTileX = 137,
-     .keyTileY = 9,
-     .keyKind = 1,
-     .clearedTo = SCENE_ARENA2,
-     .timeLimit = 350,
-     .music = 1,
-     .tilesWide = 140,
-     .tilesHigh = 75,
-     .mapFailure = "Ma2.intiClass"},
-    {.keyTileX = 295,
-     .keyTileY = 17,
-     .keyKind = 1,
-     .clearedTo = SCENE_ARENA3,
-     .timeLimit = 400,
-     .music = 2,
-     .tilesWide = 300,
-     .tilesHigh = 165,
-     .mapFailure = "Ma3.intiClass"},
-    {.showsTimeAndScore = false, .music = 7},
-    {.keyTileX = 8,
-     .keyTileY = 4,
-     .keyKind = 18,
-     .clearedTo = SCENE_STAGE2,
-     .timeLimit = 300,
-     .music = 3,
-     .tilesWide = 20,
-     .tilesHigh = 15,
-     .mapFailure = "MaB1.initClass"},
-    {.keyTileX = 16,
-     .keyTileY = 8,
-     .keyKind = 21,
-     .clearedTo = SCENE_STAGE3,
-     .timeLimit = 300,
-     .music = 4,
-     .tilesWide = 20,
-     .tilesHigh = 15,
-     .mapFailure = "MaB2.initClass"},
-    {.keyTileX = 16,
-     .keyTileY = 5,
-     .keyKind = 19,
-     .clearedTo = SCENE_ARENA4,
-     .timeLimit = 300,
-     .music = 5,
-     .tilesWide = 20,
-     .tilesHigh = 15,
-     .mapFailure = "MaB3.initClass"},
-    // The last arena plays the first stage's piece again.
-    {.keyTileX = 10,
-     .keyTileY = 0,
-     .keyKind = 22,
-     .clearedTo = SCENE_ENDING,
-     .timeLimit = 300,
-     .music = 0,
-     .tilesWide = 20,
-     .tilesHigh = 15,
-     .mapFailure = "MaB4.initClass"},
-    {.showsTimeAndScore = false},
-};
-
-// A scene number outside the table enters nothing and shows nothing.
-constexpr SceneRow kNoScene = {.showsTimeAndScore = false};
-
-const SceneRow& sceneRow(int scene) {
-  constexpr int count = static_cast<int>(std::size(kScenes));
-  return scene >= 0 && scene < count ? kScenes[scene] : kNoScene;
-}
-
-// The cut-in of the special attack holds the world still while it plays.
-constexpr int kCutInKind = 5;
 constexpr int kEndingPeriod = 20;
 constexpr int kLowTimeSeconds = 60;
 constexpr int kGameOverResultY = 300;
 constexpr int kEndingResultY = 352;
 
+// Each map's set-up, by map number; the title and stage maps call theirs intiClass.
+using MapInit = bool (*)(GCtl&, Game&);
+constexpr MapInit kMapInits[kSceneMaps] = {
+    [](GCtl& g, Game& game) { return g.ma0.intiClass(game); },
+    [](GCtl& g, Game& game) { return g.ma1.intiClass(game); },
+    [](GCtl& g, Game& game) { return g.ma2.intiClass(game); },
+    [](GCtl& g, Game& game) { return g.ma3.intiClass(game); },
+    [](GCtl& g, Game& game) { return g.maB1.initClass(game); },
+    [](GCtl& g, Game& game) { return g.maB2.initClass(game); },
+    [](GCtl& g, Game& game) { return g.maB3.initClass(game); },
+    [](GCtl& g, Game& game) { return g.maB4.initClass(game); },
+};
+
 }  // namespace
 
 GCtl::GCtl(Game& game)
-    : input(game.platform.input, game.platform.dialogs),
+    : input(game.platform.input, game.platform.dialogs, game.platform.personalFiles),
       eyeCatch(game.dx2d),
       hud(game.dx2d),
       game_(game) {}
@@ -148,16 +59,16 @@ void GCtl::update() {
   }
   const bool waitsForButton =
       scene == SCENE_GAME_OVER || (scene == SCENE_ENDING && endingPage == Hud::kEndingPages - 1);
-  if (!eyeCatch.active && waitsForButton && buttonPressed()) requestScene(SCENE_TITLE);
+  if (!eyeCatch.active && waitsForButton && buttonPressed()) requestScene(sceneInfo(scene).next);
   if (eyeCatch.update()) changeScene();
   game_.player.control();
   game_.bctl.update();
 }
 
 void GCtl::checkProgression() {
-  const SceneRow& row = sceneRow(scene);
+  const SceneInfo& row = sceneInfo(scene);
   if (row.keyKind == 0 || eyeCatch.active) return;
-  if (game_.ectl.countEnemies(row.keyKind) < 1) requestScene(row.clearedTo);
+  if (game_.ectl.countEnemies(row.keyKind) < 1) requestScene(row.next);
 }
 
 void GCtl::updateTimeLimit() {
@@ -180,16 +91,26 @@ bool GCtl::buttonPressed() {
 }
 
 int GCtl::keyEnemyKind() const {
-  return sceneRow(scene).keyKind;
+  return sceneInfo(scene).keyKind;
 }
 
-bool GCtl::draw() {
+void GCtl::animate() {
+  if (sceneMap(scene)) {
+    game_.player.animate();
+    game_.ectl.animate();
+  }
+  if (scene == SCENE_ENDING) {
+    endingPage = std::clamp(endingCounter.tick(), 0, Hud::kEndingPages - 1);
+  }
+}
+
+bool GCtl::draw() const {
   if (!game_.dx2d.bigen()) {
     game_.showMessage("DX2D.bigen");
     return false;
   }
-  const SceneRow& row = sceneRow(scene);
-  if (TileMap* map = sceneMap(scene)) {
+  const SceneInfo& row = sceneInfo(scene);
+  if (const TileMap* map = sceneMap(scene)) {
     map->draw(game_);
     game_.player.draw();
     game_.ectl.draw();
@@ -201,7 +122,6 @@ bool GCtl::draw() {
     if (row.showsTimeAndScore) hud.drawTime(lowTime);
   }
   if (scene == SCENE_ENDING) {
-    endingPage = std::clamp(endingCounter.tick(), 0, Hud::kEndingPages - 1);
     hud.drawEndingPage(endingPage);
     hud.drawResult(kEndingResultY);
   } else if (scene == SCENE_GAME_OVER) {
@@ -234,12 +154,13 @@ bool GCtl::changeScene() {
   }
   game_.player.reset(nextScene);
   scene = nextScene;
-  startTick = game_.platform.clock.ticks();
-  const SceneRow& row = sceneRow(scene);
+  const SceneInfo& row = sceneInfo(scene);
   if (row.resetsScore) game_.score = 0;
   game_.help.entered(scene, game_.score);
   if (row.timeLimit > 0) timeLimit = row.timeLimit;
   if (row.music >= 0) game_.music.play(row.music);
+  // Playing loads the piece, which takes real time: the limit starts once it is loaded.
+  startTick = game_.platform.clock.ticks();
   return true;
 }
 
@@ -250,8 +171,8 @@ bool GCtl::loadScene(int n) {
   }
   TileMap* map = sceneMap(n);
   if (!map) return true;
-  const SceneRow& row = sceneRow(n);
-  if (!initSceneMap(n)) {
+  const SceneInfo& row = sceneInfo(n);
+  if (!kMapInits[row.map](*this, game_)) {
     // Nobody would release what the failed map had loaded before it stopped.
     map->release(game_);
     game_.showMessage(row.mapFailure);
@@ -262,10 +183,12 @@ bool GCtl::loadScene(int n) {
 }
 
 int GCtl::mapWidthTiles() const {
-  return sceneRow(scene).tilesWide;
+  const TileMap* map = sceneMap(scene);
+  return map ? map->shape().columns : 0;
 }
 int GCtl::mapHeightTiles() const {
-  return sceneRow(scene).tilesHigh;
+  const TileMap* map = sceneMap(scene);
+  return map ? map->shape().rows : 0;
 }
 
 void GCtl::releasePictures() {
@@ -286,48 +209,20 @@ void GCtl::releaseSceneMap() {
   if (TileMap* map = sceneMap(scene)) map->release(game_);
 }
 
-TileMap* GCtl::sceneMap(int n) {
-  switch (n) {
-    case SCENE_TITLE:
-      return &ma0;
-    case SCENE_STAGE1:
-      return &ma1;
-    case SCENE_STAGE2:
-      return &ma2;
-    case SCENE_STAGE3:
-      return &ma3;
-    case SCENE_ARENA1:
-      return &maB1;
-    case SCENE_ARENA2:
-      return &maB2;
-    case SCENE_ARENA3:
-      return &maB3;
-    case SCENE_ARENA4:
-      return &maB4;
-    default:
-      return nullptr;
-  }
+std::array<TileMap*, kSceneMaps> GCtl::maps() {
+  return {&ma0, &ma1, &ma2, &ma3, &maB1, &maB2, &maB3, &maB4};
 }
 
-bool GCtl::initSceneMap(int n) {
-  switch (n) {
-    case SCENE_TITLE:
-      return ma0.intiClass(game_);
-    case SCENE_STAGE1:
-      return ma1.intiClass(game_);
-    case SCENE_STAGE2:
-      return ma2.intiClass(game_);
-    case SCENE_STAGE3:
-      return ma3.intiClass(game_);
-    case SCENE_ARENA1:
-      return maB1.initClass(game_);
-    case SCENE_ARENA2:
-      return maB2.initClass(game_);
-    case SCENE_ARENA3:
-      return maB3.initClass(game_);
-    case SCENE_ARENA4:
-      return maB4.initClass(game_);
-    default:
-      return false;
-  }
+std::array<const TileMap*, kSceneMaps> GCtl::maps() const {
+  return {&ma0, &ma1, &ma2, &ma3, &maB1, &maB2, &maB3, &maB4};
+}
+
+TileMap* GCtl::sceneMap(int n) {
+  const int map = sceneInfo(n).map;
+  return map < 0 ? nullptr : maps()[map];
+}
+
+const TileMap* GCtl::sceneMap(int n) const {
+  const int map = sceneInfo(n).map;
+  return map < 0 ? nullptr : maps()[map];
 }

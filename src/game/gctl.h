@@ -1,31 +1,41 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "entity/counters.h"
 #include "entity/motion.h"
 #include "game/eye_catch.h"
 #include "game/hud.h"
+#include "game/scenes.h"
 #include "map/scene_maps.h"
 #include "media/key_input.h"
 
 class Game;
 
-enum Scene {
-  SCENE_TITLE = 0,
-  SCENE_STAGE1 = 1,
-  SCENE_STAGE2 = 2,
-  SCENE_STAGE3 = 3,
-  SCENE_ENDING = 4,
-  SCENE_ARENA1 = 5,
-  SCENE_ARENA2 = 6,
-  SCENE_ARENA3 = 7,
-  SCENE_ARENA4 = 8,
-  SCENE_GAME_OVER = 9,
+// Which scene runs, how far its time has gone and how far the ending has turned.
+struct SceneState {
+  int scrollX = 0;
+  int scrollY = 0;
+  int endingPage = 0;
+  bool lowTime = false;
+  PageCounter endingCounter;
+  int timeLimit = 300;
+  std::uint32_t currentTick = 0;
+  std::uint32_t startTick = 0;
+  int timeLeft = 0;
+  bool initialised = false;
+  int scene = SCENE_TITLE;
+  int nextScene = SCENE_TITLE;
 };
+
+inline void hashState(StateHash& h, const SceneState& s) {
+  h.add(s.scrollX, s.scrollY, s.endingPage, s.lowTime, s.endingCounter, s.timeLimit, s.currentTick,
+        s.startTick, s.timeLeft, s.initialised, s.scene, s.nextScene);
+}
 
 // The game controller: which scene runs, the frame's order of updates and draws, scene
 // changes behind the eye-catch, the stage time limit, and the current map's queries.
-class GCtl {
+class GCtl : public SceneState {
  public:
   explicit GCtl(Game& game);
 
@@ -33,7 +43,10 @@ class GCtl {
   // Loads the head-up display and the eye-catch, then enters `nextScene`.
   bool init();
   void update();
-  bool draw();
+  // The state changes that go with the frame's picture, at the point of the frame where it
+  // is drawn: the blinking, the explosions' ends and the ending's pages.
+  void animate();
+  bool draw() const;
   // Ignored while the eye-catch runs; the scene changes when it covers the screen.
   void requestScene(int n);
   bool changeScene();
@@ -44,22 +57,19 @@ class GCtl {
   int keyEnemyKind() const;
   int mapWidthTiles() const;
   int mapHeightTiles() const;
+  // The map of scene n; none in the scenes without a world.
+  TileMap* sceneMap(int n);
+  const TileMap* sceneMap(int n) const;
+  // By map number, as the table of scenes numbers them.
+  std::array<TileMap*, kSceneMaps> maps();
+  std::array<const TileMap*, kSceneMaps> maps() const;
   CollisionAnswer collide(const MotionRecord& motion);
   void setMapScroll(int x, int y);
   void releaseSceneMap();
   void releasePictures();
   KeyStates readKeys() { return input.readKeys(); }
 
-  int scrollX = 0;
-  int scrollY = 0;
   KeyInput input;
-  int endingPage = 0;
-  bool lowTime = false;
-  PageCounter endingCounter;
-  int timeLimit = 300;
-  std::uint32_t currentTick = 0;
-  std::uint32_t startTick = 0;
-  int timeLeft = 0;
   ECC eyeCatch;
   Hud hud;
   Ma0 ma0;
@@ -70,17 +80,11 @@ class GCtl {
   MaB2 maB2;
   MaB3 maB3;
   MaB4 maB4;
-  bool initialised = false;
-  int scene = SCENE_TITLE;
-  int nextScene = SCENE_TITLE;
 
  private:
   void checkProgression();
   void updateTimeLimit();
   bool buttonPressed();
-  // The map of scene n; none in the scenes without a world.
-  TileMap* sceneMap(int n);
-  bool initSceneMap(int n);
 
   Game& game_;
 };

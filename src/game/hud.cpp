@@ -35,6 +35,10 @@ void splitDigits(int value, int* digits, int count) {
 
 }  // namespace
 
+std::span<const char* const> hudPictureFiles() {
+  return kPictureFiles;
+}
+
 bool Hud::loadPictures() {
   for (int i = 0; i < kPictureCount; ++i) {
     if (!dx2d_.loadTexture(kPictureFiles[i], pictures[i])) return false;
@@ -52,41 +56,41 @@ void Hud::updateDigits(int timeLeft, int& score) {
   splitDigits(score, scoreDigits.data(), static_cast<int>(scoreDigits.size()));
 }
 
-void Hud::drawTime(bool lowTime) {
+void Hud::drawTime(bool lowTime) const {
   drawPicture(PIC_TIME, 288, 0, kWhite);
   drawNumber(timeDigits.data(), static_cast<int>(timeDigits.size()), 272, lowTime ? kRed : kWhite);
 }
 
-void Hud::drawScore() {
+void Hud::drawScore() const {
   drawPicture(PIC_SCORE, 576, 0, kWhite);
   drawNumber(scoreDigits.data(), static_cast<int>(scoreDigits.size()), 480, kWhite);
 }
 
-void Hud::drawEndingPage(int page) {
+void Hud::drawEndingPage(int page) const {
   dx2d_.drawSprite(pictures[PIC_ENDING1 + page],
                    {.scaleX = kFullScreenScaleX, .scaleY = kFullScreenScaleY});
 }
 
-void Hud::drawGameOver() {
+void Hud::drawGameOver() const {
   dx2d_.drawSprite(pictures[PIC_GAME_OVER],
                    {.scaleX = kFullScreenScaleX, .scaleY = kFullScreenScaleY});
 }
 
-void Hud::drawResult(int labelY) {
+void Hud::drawResult(int labelY) const {
   drawPicture(PIC_RESULT, 192, labelY, kRed);
   drawPicture(PIC_SCORE, 288, 0, kYellow);
   drawNumber(scoreDigits.data(), static_cast<int>(scoreDigits.size()), 240, kYellow);
 }
 
 // Draws the highest digit first, at leftX, and the others 32 pixels apart to its right.
-void Hud::drawNumber(const int* digits, int count, int leftX, std::uint32_t colour) {
+void Hud::drawNumber(const int* digits, int count, int leftX, std::uint32_t colour) const {
   for (int i = 0; i < count; ++i) {
     const int digit = digits[count - 1 - i];
     drawPicture(PIC_DIGIT0 + digit, leftX + i * kDigitWidth, kDigitRowY, colour);
   }
 }
 
-void Hud::drawPicture(int index, int x, int y, std::uint32_t colour) {
+void Hud::drawPicture(int index, int x, int y, std::uint32_t colour) const {
   dx2d_.drawSprite(pictures[index],
                    {.x = static_cast<float>(x), .y = static_cast<float>(y), .colour = colour});
 }

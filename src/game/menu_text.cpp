@@ -2,23 +2,19 @@
 
 #include <algorithm>
 
+#include "game/menu_font_sheet.h"
+
 namespace {
 
-// The sheet's layout, as the art tools paint it: 32-pixel cells, 16 a row, from the space on;
-// each glyph centred in its cell with its top 6 pixels down; the last cell a framed block.
-constexpr int kCell = 32;
-constexpr int kColumns = 16;
-constexpr int kFirst = ' ';
-constexpr int kLast = 125;
-constexpr int kShade = 126;
-constexpr int kBlock = 127;
+using namespace menu_font;
+
+// Where a glyph's top lies in its cell, and the frame the shade and block cells keep.
 constexpr int kGlyphTop = 5;
 constexpr int kBlockInset = 4;
 
 SourceRect cellOf(int code) {
-  const int x = (code - kFirst) % kColumns * kCell;
-  const int y = (code - kFirst) / kColumns * kCell;
-  return {.left = x, .top = y, .right = x + kCell, .bottom = y + kCell};
+  const CellCorner c = cellCorner(code);
+  return {.left = c.x, .top = c.y, .right = c.x + kCell, .bottom = c.y + kCell};
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int kSceneCount = 10;
+#include "game/scenes.h"
 
 // What one kind of run has achieved so far.
 struct RecordSet {

@@ -15,28 +15,37 @@ constexpr MapShape kStage3 = {
     .columns = 300, .rows = 165, .verticalLimit = 165 * kCellSize, .cornerProbes = true};
 constexpr MapShape kArena2 = {.verticalLimit = 640, .headProbe = true};
 
+constexpr const char* kTitleBackground = "title.png";
+constexpr const char* kStage1Background = "haikei1.png";
+constexpr const char* kStage2Background = "haikei4.png";
+constexpr const char* kStage3Background = "haikei2.png";
 constexpr const char* kArenaBackground = "haikei3.png";
 
 }  // namespace
 
+std::vector<const char*> mapPictureFiles() {
+  return {kTitleBackground,  kStage1Background, kStage2Background,
+          kStage3Background, kArenaBackground,  kWallPicture};
+}
+
 Ma0::Ma0() : TileMap(kOneScreen) {}
 bool Ma0::intiClass(Game& game) {
-  return prepare(game, {}, "title.png", titleFiles());
+  return prepare(game, {}, kTitleBackground, titleFiles());
 }
 
 Ma1::Ma1() : TileMap(kStage1) {}
 bool Ma1::intiClass(Game& game) {
-  return prepare(game, stage1Enemies(), "haikei1.png", stage1Files(), &game.debugCount);
+  return prepare(game, stage1Enemies(), kStage1Background, stage1Files(), &game.debugCount);
 }
 
 Ma2::Ma2() : TileMap(kStage2) {}
 bool Ma2::intiClass(Game& game) {
-  return prepare(game, stage2Enemies(), "haikei4.png", stage2Files());
+  return prepare(game, stage2Enemies(), kStage2Background, stage2Files());
 }
 
 Ma3::Ma3() : TileMap(kStage3) {}
 bool Ma3::intiClass(Game& game) {
-  return prepare(game, stage3Enemies(), "haikei2.png", stage3Files());
+  return prepare(game, stage3Enemies(), kStage3Background, stage3Files());
 }
 
 MaB1::MaB1() : TileMap(kOneScreen) {}

@@ -1,7 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "map/tile_map.h"
 
 class Game;
+
+// The backgrounds of the title, the stages and the arenas, and the wall tile.
+std::vector<const char*> mapPictureFiles();
 
 // The title map: one screen block.
 class Ma0 : public TileMap {

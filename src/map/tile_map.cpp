@@ -1,14 +1,16 @@
 #include "map/tile_map.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
-#include "world/game.h"
+#include "core/file_limits.h"
+#include "core/file_reader.h"
 #include "core/integer_reader.h"
+#include "world/game.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 constexpr int kViewColumns = 21;  // one more than a screen, for a view between cells
 constexpr int kViewRows = 16;
+
+// By its byte-order mark, or by a zero byte beside the first digit where it has none.
+bool savedAsUtf16(const std::string& text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
+}
 
 // Truncates toward zero; values beyond any grid are clamped so the conversion stays defined.
 long long truncate(double v) {
@@ -55,18 +63,26 @@ TileMap::TileMap(const MapShape& shape)
 bool TileMap::loadPictures(Game& game, const std::string& background) {
   backgroundFile = background;
   if (!game.dx2d.loadTexture(background, backgroundTexture)) return false;
-  return game.dx2d.loadTexture("Wall1.png", wallTexture);
+  return game.dx2d.loadTexture(kWallPicture, wallTexture);
 }
 
 bool TileMap::loadScreen(const std::string& file, int bx, int by) {
-  // A folder opens as an empty stream on Linux and would read as a block of zeros.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return false;
-  std::ifstream in(file);
-  if (!in.good()) {
-    std::fprintf(stderr, "zelvo: %s: cannot be opened\n", file.c_str());
+  std::string text;
+  std::string reason;
+  if (readFileText(file, kLargestMapFile, text, reason) != FileRead::Read) {
+    // A failed scene change is tried again and again; the file is named once.
+    if (reportedFailures_.insert(file + ": " + reason).second) {
+      std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), reason.c_str());
+    }
     return false;
   }
+  if (savedAsUtf16(text)) {
+    std::fprintf(stderr, "zelvo: %s: saved as UTF-16; a map file is plain text\n", file.c_str());
+    return false;
+  }
+  // Editors that mark UTF-8 put three bytes before the first number.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  std::istringstream in(text);
   const std::vector<int> numbers = readIntegers(in, kBlockCells);
   // A short file repeats its last number over the cells it does not reach.
   int value = 0;
@@ -133,7 +149,7 @@ void TileMap::update() {
   refreshCells();
 }
 
-void TileMap::draw(Game& game) {
+void TileMap::draw(Game& game) const {
   game.dx2d.drawSprite(backgroundTexture,
                        {.scaleX = kFullScreenScaleX, .scaleY = kFullScreenScaleY});
   for (int i = 0; i < kViewColumns; ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ inline constexpr int kCellSize = 32;
 inline constexpr int kBlockColumns = 20;
 inline constexpr int kBlockRows = 15;
 inline constexpr int kWallCell = 1;
+inline constexpr const char* kWallPicture = "Wall1.png";
 
 // What sets one scene's map apart from the others.
 struct MapShape {
@@ -39,19 +41,33 @@ struct EnemyPlacement {
   int kind;
 };
 
-// One scene's grid of 32-pixel cells, read from screen-block files. Its position is the
-// camera view: the world pixel at the screen's top-left corner.
-class TileMap : public SpriteEntity {
+// Where one map's view stands: its position is the world pixel at the screen's top-left
+// corner, split into whole cells and the pixels within the first.
+struct MapView : SpriteEntity {
+  int fineX = 0;
+  int fineY = 0;
+  int cellX = 0;
+  int cellY = 0;
+};
+
+inline void hashState(StateHash& h, const MapView& v) {
+  h.add(static_cast<const SpriteEntity&>(v), v.fineX, v.fineY, v.cellX, v.cellY);
+}
+
+// One scene's grid of 32-pixel cells, read from screen-block files, and its view. The cells
+// and pictures are level data, loaded again whenever its scene is entered.
+class TileMap : public MapView {
  public:
   explicit TileMap(const MapShape& shape);
 
   bool loadPictures(Game& game, const std::string& background);
-  // Reads one 20 x 15 block file; false only when the file cannot be opened.
+  // Reads one 20 x 15 block file; false only when the file cannot be opened, which is said
+  // on stderr with the reason.
   bool loadScreen(const std::string& file, int bx, int by);
   // Keeps the view inside the grid.
   void update();
   // The background, then the wall cells in view.
-  void draw(Game& game);
+  void draw(Game& game) const;
   // Values of 0 or less keep that axis. The view is the scroll itself, so it has no screen
   // position to follow.
   void setPosition(double newX, double newY);
@@ -67,10 +83,6 @@ class TileMap : public SpriteEntity {
   // How many cells of a block hold a wall.
   int wallsInBlock(int bx, int by) const;
 
-  int fineX = 0;
-  int fineY = 0;
-  int cellX = 0;
-  int cellY = 0;
   TextureSlot backgroundTexture;
   TextureSlot wallTexture;
   std::string backgroundFile;  // as last loaded
@@ -89,4 +101,5 @@ class TileMap : public SpriteEntity {
   void probeSides(const MotionRecord& m, CollisionAnswer& answer) const;
 
   MapShape shape_;
+  std::set<std::string> reportedFailures_;  // "file: reason", each said once
 };

@@ -3,7 +3,7 @@
 bool DX2D::init() {
   ready_ = true;
   debugText.clear();
-  return loadTexture("Hit.png", hitTexture);
+  return loadTexture(kHitPicture, hitTexture);
 }
 
 bool DX2D::bigen() {

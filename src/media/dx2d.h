@@ -18,6 +18,9 @@ inline constexpr float kFullScreenScaleY = 0.9380863f;
 // The renderer: frame protocol, picture loading and the sprite draw.
 class DX2D {
  public:
+  // The hit-box marker, loaded by init.
+  static constexpr const char* kHitPicture = "Hit.png";
+
   explicit DX2D(Video& video) : video_(video) {}
 
   bool init();

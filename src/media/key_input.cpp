@@ -1,9 +1,12 @@
 #include "media/key_input.h"
 
-#include <fstream>
+#include <cstdio>
+#include <sstream>
 
 #include "core/data_folder.h"
 #include "core/dialogs.h"
+#include "core/file_limits.h"
+#include "core/file_reader.h"
 #include "core/integer_reader.h"
 #include "media/input_device.h"
 
@@ -39,17 +42,50 @@ KeyState advanceKey(KeyState state, bool down) {
   return (state == KEY_PRESSED || state == KEY_HELD) ? KEY_RELEASED : KEY_UP;
 }
 
-std::array<int, 4> readButtonNumbers(const std::string& file) {
+namespace {
+
+std::array<int, 4> numbersIn(const std::string& text) {
   std::array<int, 4> numbers{};
-  std::ifstream in(file);
+  std::istringstream in(text);
   const std::vector<int> values = readIntegers(in, numbers.size());
   for (size_t i = 0; i < values.size(); ++i) numbers[i] = values[i];
   return numbers;
 }
 
-KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs)
-    : personalButtons(findKeyFile() != "key.txt"),
-      buttonNumbers(readButtonNumbers(findKeyFile())),
+// The personal key file's numbers; when that cannot be read, says so and reads the data
+// folder's key file instead.
+std::array<int, 4> loadButtonNumbers(PersonalFiles personal) {
+  const std::string file = findKeyFile(personal);
+  if (file != kDataKeyFile) {
+    std::string text;
+    std::string reason;
+    if (readFileText(file, kLargestKeyFile, text, reason) == FileRead::Read) {
+      return numbersIn(text);
+    }
+    std::fprintf(stderr, "zelvo: %s: %s; reading %s of the data folder instead\n", file.c_str(),
+                 reason.c_str(), kDataKeyFile);
+  }
+  return readButtonNumbers(kDataKeyFile);
+}
+
+}  // namespace
+
+// A file that is there but cannot be read sets no button either, and says so.
+std::array<int, 4> readButtonNumbers(const std::string& file) {
+  std::string text;
+  std::string reason;
+  if (readFileText(file, kLargestKeyFile, text, reason) == FileRead::Read) return numbersIn(text);
+  if (reason != kNoSuchFile) {
+    std::fprintf(stderr, "zelvo: %s: %s; no controller button is set\n", file.c_str(),
+                 reason.c_str());
+  }
+  return {};
+}
+
+KeyInput::KeyInput(InputDevice& device, Dialogs& dialogs, PersonalFiles personal)
+    : personalButtons(findKeyFile(personal) != kDataKeyFile &&
+                      regularFileFault(findKeyFile(personal)).empty()),
+      buttonNumbers(loadButtonNumbers(personal)),
       device_(device),
       dialogs_(dialogs) {}
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/data_folder.h"
 #include "media/key_state.h"
 
 class InputDevice;
@@ -22,8 +23,9 @@ class KeyInput {
   static constexpr int kCodeLeft = 30;
   static constexpr int kCodeRight = 40;
 
-  // Reads the button numbers from the personal key file, else "key.txt" in the current folder.
-  KeyInput(InputDevice& device, Dialogs& dialogs);
+  // Reads the button numbers from the personal key file where personal files are read, else
+  // from "key.txt" in the current folder.
+  KeyInput(InputDevice& device, Dialogs& dialogs, PersonalFiles personal = PersonalFiles::Read);
 
   // Sets up the controller; every failure is reported and answers false (keyboard play).
   bool initController();

@@ -2,15 +2,13 @@
 
 #include <cstdio>
 
+#include "core/file_limits.h"
 #include "core/file_reader.h"
 #include "media/wave_file.h"
 
 namespace {
 
 const char* const kEffectFiles[kEffectSlots] = {"damage.wav", "deth.wav", "shoot.wav", "swing.wav"};
-
-// Room for the longest effect the loader accepts, with its headers.
-constexpr std::size_t kLargestWaveFile = 64 << 20;
 
 void reportRefused(const std::string& file, const std::string& reason) {
   std::fprintf(stderr, "zelvo: %s: %s; this effect stays silent\n", file.c_str(), reason.c_str());

@@ -3,5 +3,6 @@
 #include "media/midi_check.h"
 
 MusicId UnheardMusic::loadMusic(const std::string& file) {
-  return playableMidiFile(file) ? nextId_++ : 0;
+  std::vector<std::uint8_t> bytes;
+  return readPlayableMidi(file, bytes) ? nextId_++ : 0;
 }

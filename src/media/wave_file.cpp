@@ -69,7 +69,8 @@ std::optional<WaveData> decodeWave(const std::vector<std::uint8_t>& bytes, std::
   if (bytes.size() < 12 || !idAt(bytes, 0, "RIFF") || !idAt(bytes, 8, "WAVE")) {
     return refuse("not a RIFF/WAVE file");
   }
-  const std::size_t riffEnd = std::min<std::size_t>(bytes.size(), 8 + readLe(bytes, 4, 4));
+  const std::size_t riffEnd =
+      std::min<std::uint64_t>(bytes.size(), 8 + std::uint64_t{readLe(bytes, 4, 4)});
 
   const auto fmt = findChunk(bytes, 12, riffEnd, "fmt ");
   if (!fmt || fmt->size < kPcmFormatBytes || fmt->body + kPcmFormatBytes > bytes.size()) {

@@ -13,11 +13,11 @@ struct WaveData {
 };
 
 // What an effect may be: mono or stereo, 8 or 16 bits (all a plain PCM header describes), at a
-// rate a sound card plays, and short enough that converting it to the device's rate cannot
-// overflow the mixer's sizes.
+// rate a sound card plays, and short enough that the longest at the highest rate fits a file of
+// kLargestWaveFile bytes and converting it to the device's rate takes a few MiB.
 inline constexpr int kLowestSampleRate = 100;
-inline constexpr int kHighestSampleRate = 200000;
-inline constexpr int kLongestEffectSeconds = 60;
+inline constexpr int kHighestSampleRate = 96000;
+inline constexpr int kLongestEffectSeconds = 10;
 
 // Empty when samples in this format and of this size are within the limits above, else why not.
 std::string effectFormatFault(const PcmFormat& format, std::uint64_t pcmBytes);

@@ -26,10 +26,6 @@ constexpr int kViewMargin = 6 * kCell;
 constexpr int kScreenWidth = 20 * kCell;
 constexpr int kScreenHeight = 15 * kCell;
 constexpr int kKeepAxis = -1;
-
-bool isBossArena(int scene) {
-  return scene >= 5 && scene <= 8;
-}
 }  // namespace
 
 Player::Player(Game& game) : game_(game) {
@@ -74,7 +70,7 @@ void Player::reset(int n) {
   show(PIC_STAND);
   scene = n;
   // The charge is carried from a stage through the boss arenas that follow it.
-  if (!isBossArena(n)) game_.charge = 0;
+  if (!isArena(n)) game_.charge = 0;
 }
 
 void Player::release() {

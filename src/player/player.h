@@ -14,8 +14,35 @@ enum AttackMode { ATTACK_NONE = 0, ATTACK_SWING = 1, ATTACK_SHOT = 2 };
 // The special attack needs a full charge; the charge never shows more.
 inline constexpr int kFullCharge = 15;
 
-// The player's machine: a sprite entity steered by the keys, which also moves the camera.
-class Player : public SpriteEntity {
+// Everything of the machine that changes while it plays.
+struct PlayerState : SpriteEntity {
+  int hp = 0;
+  int scene = 0;
+  int attackMode = ATTACK_NONE;
+  bool meleeSelected = true;
+  KeyStates keys{};
+  bool holdViewX = false;
+  bool holdViewY = false;
+  FrameCycle walkCycle;
+  PageCounter actionTimer;
+  HitBox bodyBox;
+  HitBox swingBox;
+  bool stunned = false;
+  int chargeLevel = 0;
+  int iconAlpha = 0;
+  // A new swing box joins the set at the next follow: until it is placed it must not strike.
+  bool swingBoxPending = false;
+};
+
+inline void hashState(StateHash& h, const PlayerState& p) {
+  h.add(static_cast<const SpriteEntity&>(p), p.hp, p.scene, p.attackMode, p.meleeSelected, p.keys,
+        p.holdViewX, p.holdViewY, p.walkCycle, p.actionTimer, p.bodyBox, p.swingBox, p.stunned,
+        p.chargeLevel, p.iconAlpha, p.swingBoxPending);
+}
+
+// The player's machine: its state steered by the keys, which also moves the camera, and its
+// pictures.
+class Player : public PlayerState {
  public:
   explicit Player(Game& game);
   Player(const Player&) = delete;
@@ -29,34 +56,20 @@ class Player : public SpriteEntity {
   void control();
   // One frame of the machine's world logic.
   void update();
+  // What the frame's picture moves on: the blinking, and hit points shown no lower than 0.
+  void animate();
   // The gauges, the weapon icons and the machine.
-  void draw();
+  void draw() const;
   void release();
   // The enemies' test against the swing; each strike that lands adds to the charge.
   HitResult testBoxes(const HitBox& box);
 
-  int hp = 0;
-  int scene = 0;
-  int attackMode = ATTACK_NONE;
-  bool meleeSelected = true;
-  KeyStates keys{};
-  bool holdViewX = false;
-  bool holdViewY = false;
   std::array<TextureSlot, kPlayerPictureCount> pictures{};
-  FrameCycle walkCycle;
-  PageCounter actionTimer;
-  HitBox bodyBox;
-  HitBox swingBox;
-  bool stunned = false;
-  int chargeLevel = 0;
-  int iconAlpha = 0;
-  // A new swing box joins the set at the next follow: until it is placed it must not strike.
-  bool swingBoxPending = false;
+
+  // The projectile kind of the machine's gun.
+  static constexpr int kShotKind = 4;
 
  private:
-  // Projectile kinds of the machine's weapons.
-  static constexpr int kShotKind = 4;
-  static constexpr int kCutInKind = 5;
   static constexpr int kFlashSweepKind = 6;
   static constexpr int kOwnShotTag = 0;
 

@@ -1,5 +1,6 @@
-#include "world/game.h"
 #include "player/player.h"
+#include "shot/projectile.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kDashFrames = 40;

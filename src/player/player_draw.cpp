@@ -1,5 +1,5 @@
-#include "world/game.h"
 #include "player/player.h"
+#include "world/game.h"
 
 namespace {
 constexpr float kHpGaugeX = 0;
@@ -12,8 +12,12 @@ std::uint32_t withAlpha(std::uint32_t colour, int alpha) {
 }
 }  // namespace
 
-void Player::draw() {
+void Player::animate() {
   if (hp < 0) hp = 0;
+  blink.tick();
+}
+
+void Player::draw() const {
   const std::uint32_t colour = colourArgb();
   DX2D& dx2d = game_.dx2d;
   dx2d.drawSprite(pictures[PIC_HP_GAUGE + hp], {.x = kHpGaugeX, .colour = colour});

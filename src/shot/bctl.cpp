@@ -1,10 +1,9 @@
 #include "shot/bctl.h"
 
-#include "world/game.h"
 #include "shot/shot_arrays.h"
+#include "world/game.h"
 
 namespace {
-constexpr int kCutInKind = 5;
 
 bool validKind(int kind) {
   return kind >= 0 && kind < BCtl::kKinds;
@@ -50,7 +49,7 @@ void BCtl::update() {
   });
 }
 
-void BCtl::draw() {
+void BCtl::draw() const {
   forEachKind(ShotKindOrder{}, [this](auto kind) {
     for (const auto& shot : shots_->of<kind>()) shot.draw(game_);
   });

@@ -22,7 +22,7 @@ class BCtl {
   // Loads the projectile pictures in their fixed order; false at the first one missing.
   bool init();
   void update();
-  void draw();
+  void draw() const;
   // Tests `box` against one side's projectiles: filter 0 the enemies' (against the player),
   // any other value the player's (against an enemy). Only the first hit is marked.
   HitResult test(const HitBox& box, int filter);

@@ -14,6 +14,9 @@ struct ShotKindInfo {
   int pictureSlot = 0;
 };
 
+// The special attack's cut-in, which holds the world still while it plays.
+inline constexpr int kCutInKind = 5;
+
 inline constexpr ShotKindInfo kShotKinds[22] = {
     {.width = 16, .height = 16, .damage = 1, .pictureSlot = 0},     // 0 plain bullet
     {.width = 16, .height = 16, .damage = 1, .pictureSlot = 19},    // 1 delayed aim
@@ -93,6 +96,12 @@ struct Projectile : SpriteEntity {
   // On an overlap marks the projectile and reports its damage.
   HitResult hitTest(const HitBox& box);
 };
+
+// The fields every kind shares. The kinds' own timers are left out to keep one hash for all
+// kinds: a timer that matters moves these within a few frames.
+inline void hashState(StateHash& h, const Projectile& shot) {
+  h.add(shot.kind, shot.ownerTag, shot.spent, static_cast<const SpriteEntity&>(shot));
+}
 
 // Kinds 0, 2, 3, 7 and 14 differ only in size and picture.
 using PlainShot = Projectile;

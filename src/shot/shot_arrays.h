@@ -45,6 +45,18 @@ struct ShotArrays {
   }
 };
 
+inline void hashState(StateHash& h, const ShotArrays& shots) {
+  std::apply(
+      [&](const auto&... array) {
+        (([&] {
+           h.add(array.size());
+           for (const Projectile& shot : array) hashState(h, shot);
+         }()),
+         ...);
+      },
+      shots.arrays);
+}
+
 // The fixed orders in which the controller visits the kinds: kind 20 comes before 19 in all
 // of them; the frame steps leave out the cut-in, which steps on its own even while it holds
 // the others still; the test puts the player's shot first and never tests the cut-in.

@@ -38,7 +38,8 @@ void Game::frameStep() {
   mapTilesWide = gctl.mapWidthTiles();
   mapTilesHigh = gctl.mapHeightTiles();
   gctl.update();
-  gctl.draw();
+  gctl.animate();
+  if (drawsFrames) gctl.draw();
 }
 
 void Game::shutdown() {

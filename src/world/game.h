@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/data_folder.h"
 #include "core/dialogs.h"
 #include "core/random.h"
 #include "enemy/ectl.h"
@@ -18,18 +19,36 @@
 #include "player/player.h"
 #include "shot/bctl.h"
 
-// The five platform seams a game runs on.
+// The five platform seams a game runs on, and whether it may read the player's own files.
 struct Platform {
   Video& video;
   Audio& audio;
   InputDevice& input;
   Clock& clock;
   Dialogs& dialogs;
+  PersonalFiles personalFiles = PersonalFiles::Read;
 };
+
+// The values each frame shares, copied at its start or carried from frame to frame.
+struct GameValues {
+  MotionRecord playerMotion;
+  int scrollX = 0;
+  int scrollY = 0;
+  int mapTilesWide = 0;
+  int mapTilesHigh = 0;
+  int score = 0;
+  int charge = 0;
+  int debugCount = 0;
+};
+
+inline void hashState(StateHash& h, const GameValues& v) {
+  h.add(v.playerMotion, v.scrollX, v.scrollY, v.mapTilesWide, v.mapTilesHigh, v.score, v.charge,
+        v.debugCount);
+}
 
 // One game: every controller and the values each frame shares. Controllers reach each
 // other through it; entity records get it as a parameter.
-class Game {
+class Game : public GameValues {
  public:
   explicit Game(Platform platform);
   Game(const Game&) = delete;
@@ -37,6 +56,8 @@ class Game {
 
   // Initialises the controllers in their fixed order; false after a failure was reported.
   bool startUp();
+  // The frame's logic, then its picture unless `drawsFrames` is off: nothing in the game
+  // depends on what was drawn.
   void frameStep();
   // Releases everything; tolerates a game that was only partly started.
   void shutdown();
@@ -61,12 +82,5 @@ class Game {
 
   bool gameRunning = false;
   bool showHitBoxes = false;  // developer aid, toggled with F1
-  MotionRecord playerMotion;
-  int scrollX = 0;
-  int scrollY = 0;
-  int mapTilesWide = 0;
-  int mapTilesHigh = 0;
-  int score = 0;
-  int charge = 0;
-  int debugCount = 0;
+  bool drawsFrames = true;
 };

@@ -1,8 +1,11 @@
 #include "world/logic_game.h"
 
+#include "world/frame.h"
+
 LogicGame::LogicGame(std::int64_t epoch) : clock(epoch) {
   dialogs.echo = false;
   game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
+  game->drawsFrames = false;
 }
 
 LogicGame::~LogicGame() {
@@ -14,8 +17,6 @@ bool LogicGame::start() {
 }
 
 void LogicGame::step(std::uint8_t keys) {
-  input.keys = keys;
-  input.nextFrame();
-  game->frameStep();
-  clock.advanceFrame();
+  input.hold(keys);
+  runFrame(*game, clock);
 }

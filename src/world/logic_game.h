@@ -4,11 +4,11 @@
 
 #include "core/clock.h"
 #include "core/dialogs.h"
+#include "media/audio.h"
+#include "media/key_bits_input.h"
+#include "media/video.h"
 #include "world/game.h"
 #include "world/game_state.h"
-#include "media/audio.h"
-#include "media/input_device.h"
-#include "media/video.h"
 
 // A screen that decodes no picture and draws nothing: every file "loads" as a fresh id.
 class BlankVideo : public Video {
@@ -40,20 +40,14 @@ class SilentAudio : public Audio {
 };
 
 // The keys held in the coming frame, one bit a key slot.
-class HeldKeys : public InputDevice {
+class HeldKeys : public KeyBitsInput {
  public:
   void nextFrame() override {}
-  bool keyDown(int slot) const override { return (keys >> slot) & 1; }
-  ControllerOpen openController() override { return ControllerOpen::NoController; }
-  int axisX() const override { return 0; }
-  int axisY() const override { return 0; }
-  bool buttonDown(int) const override { return false; }
-
-  std::uint8_t keys = 0;
+  void hold(std::uint8_t keys) { keys_ = keys; }
 };
 
-// A whole game with logic only: no window, no sound, no decoded pictures, time from a virtual
-// clock and keys given frame by frame. Its frames are those of `zelvo --headless` with the
+// A whole game with logic only: no window, no sound, no pictures decoded or drawn, time from a
+// virtual clock and keys given frame by frame. Its frames are those of `zelvo --headless` with the
 // same epoch and keys, so tools can search for input scripts and save and restore the game
 // as they go. It reads its data files from the current folder.
 class LogicGame {

@@ -1,8 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "media/sdl/sdl_audio.h"
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // One row of fixtures/broken/cases.txt.
 struct BrokenFile {
-  std::string fixture;   // a file of fixtures/broken, or "folder"
+  std::string fixture;   // a file of fixtures/broken, "folder" or "fifo"
   std::string replaces;  // the data file it stands in for
   std::string outcome;   // loads, plays or refused
   std::vector<std::string> stderrHolds;
@@ -64,12 +70,9 @@ std::string caseName(const ::testing::TestParamInfo<BrokenFile>& info) {
 class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_broken_" + std::to_string(getpid()) + "_" + caseName({GetParam(), 0}));
-    fs::remove_all(dir_);
+    dir_ = freshFolder(caseName({GetParam(), 0}));
     fs::create_directories(dir_ / "data");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The real data folder, linked file by file, with one file replaced.
   fs::path dataWithBrokenFile() {
@@ -82,6 +85,8 @@ class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {
     }
     if (c.fixture == "folder") {
       fs::create_directory(data / c.replaces);
+    } else if (c.fixture == "fifo") {
+      EXPECT_EQ(::mkfifo((data / c.replaces).c_str(), 0600), 0);
     } else {
       fs::copy_file(fs::path(ZELVO_FIXTURES) / "broken" / c.fixture, data / c.replaces);
     }
@@ -117,6 +122,59 @@ TEST_P(BrokenFiles, EndAsTheTableSays) {
   }
 }
 
+// What the synthesiser makes of the piece, in a child process: 0 when a refused piece stayed
+// unplayed and an accepted one played, 3 when the audio thread hung, 4 when the piece was
+// refused though the table says it loads, 5 when no audio device opened.
+int playThroughTheSynthesiser(const fs::path& piece, bool accepted) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The disk driver mixes buffer by buffer in real time, as a sound card would ask.
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    int status = 0;
+    {
+      SdlAudio audio;
+      if (!audio.openDevice()) ::_exit(5);
+      const MusicId music = audio.loadMusic(piece.string());
+      if ((music != 0) != accepted) status = 4;
+      audio.playMusic(music);
+      SDL_Delay(500);
+      audio.stopMusic();
+      audio.releaseMusic(music);
+      if (audio.stuck()) ::_exit(3);
+      audio.closeDevice();
+    }
+    ::_exit(status);
+  }
+  // Beyond the audio guard's own patience, in case the guard itself is what hangs.
+  for (int waited = 0; waited < 600; ++waited) {
+    int raw = 0;
+    if (::waitpid(child, &raw, WNOHANG) == child) return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ::usleep(100000);
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return 137;
+}
+
+// The music rows of the table.
+class BrokenMusic : public BrokenFiles {};
+
+std::vector<BrokenFile> musicCases() {
+  std::vector<BrokenFile> music;
+  for (const BrokenFile& c : readCases()) {
+    if (fs::path(c.replaces).extension() == ".mid") music.push_back(c);
+  }
+  return music;
+}
+
+TEST_P(BrokenMusic, NeverHangsTheSynthesiser) {
+  const BrokenFile& c = GetParam();
+  const fs::path piece = dataWithBrokenFile() / c.replaces;
+  EXPECT_EQ(playThroughTheSynthesiser(piece, c.outcome == "loads"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::ValuesIn(readCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, BrokenMusic, ::testing::ValuesIn(musicCases()), caseName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +37,8 @@ ProgramRun runGame(const std::string& arguments, const fs::path& dir,
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
 
@@ -182,6 +180,68 @@ TEST_F(EndToEnd, AScreenshotThatCannotBeWrittenFailsTheRun) {
               dir_);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("cannot write the screenshot"), std::string::npos) << run.errors;
+}
+
+// Every output's failure ends the run with a line naming the file and the reason.
+TEST_F(EndToEnd, OutputsThatCannotBeWrittenFailTheRunWithTheirReason) {
+  // Root may write in any folder of its own, but not in /sys.
+  const fs::path unwritable = ::geteuid() == 0 ? fs::path("/sys") : dir_ / "locked";
+  if (::geteuid() != 0) {
+    fs::create_directories(unwritable);
+    fs::permissions(unwritable, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  struct Output {
+    const char* what;
+    const char* option;  // the file follows it
+  } outputs[] = {{"the trace", "--trace "},
+                 {"the screenshot", "--screenshot 2:"},
+                 {"the recording", "--record "}};
+  const struct {
+    fs::path file;
+    const char* reason;  // empty: any reason
+  } places[] = {{"/dev/full", "No space left on device"}, {unwritable / "out", ""}};
+  for (const Output& output : outputs) {
+    for (const auto& place : places) {
+      const ProgramRun run = runGame("--headless --frames 5 --data " + std::string(ZELVO_DATA_DIR) +
+                                         " " + output.option + place.file.string(),
+                                     dir_);
+      const std::string said = "cannot write " + std::string(output.what) + " " +
+                               place.file.string() + ": " + place.reason;
+      EXPECT_EQ(run.status, 1) << output.what << " to " << place.file << "\n" << run.errors;
+      EXPECT_NE(run.errors.find(said), std::string::npos) << said << "\n" << run.errors;
+    }
+  }
+  if (::geteuid() != 0) fs::permissions(unwritable, fs::perms::owner_all);
+}
+
+// Outputs are written beside their targets and put in place when whole: a run that fails
+// leaves earlier outputs as they were, and nothing beside them.
+TEST_F(EndToEnd, AFailedRunLeavesEarlierOutputsAlone) {
+  const fs::path data = dir_ / "data";
+  fs::create_directories(data);
+  for (const auto& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
+    if (entry.path().filename() != "Hit.png")
+      fs::create_symlink(entry.path(), data / entry.path().filename());
+  }
+  const fs::path outputs = dir_ / "outputs";
+  fs::create_directories(outputs);
+  for (const char* name : {"trace.tsv", "shot.png", "keys.txt"})
+    std::ofstream(outputs / name) << "earlier";
+  const ProgramRun run = runGame("--headless --frames 5 --data " + data.string() + " --trace " +
+                                     (outputs / "trace.tsv").string() +
+                                     " --screenshot 2:" + (outputs / "shot.png").string() +
+                                     " --record " + (outputs / "keys.txt").string(),
+                                 dir_);
+  EXPECT_EQ(run.status, 1) << run.errors;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(outputs)) {
+    std::ifstream in(entry.path());
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "earlier") << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 3);
 }
 
 // Without a display a window may or may not open, and the sound device may be missing: either

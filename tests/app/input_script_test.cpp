@@ -1,6 +1,13 @@
 #include "app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_limits.h"
 
 namespace {
 
@@ -49,6 +56,33 @@ TEST(InputScript, RecordingMergesEqualFramesAndRoundTrips) {
   RecordingInput recorder(source);
   for (int frame = 0; frame < 10; ++frame) recorder.nextFrame();
   EXPECT_EQ(formatInputScript(recorder.runs()), script);
+}
+
+// A script of exactly the largest size is read; one byte more is refused before it is read.
+TEST(InputScript, ScriptsUpToTheLimitAreRead) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("zelvo_script_" + std::to_string(::getpid())))
+          .string();
+  // Long comments make a script of the largest size quick to read.
+  const std::string line = "1 z # " + std::string(4089, '.') + "\n";
+  std::string script;
+  while (script.size() < kLargestInputScript) script += line;
+  script.resize(kLargestInputScript - 1);
+  script += "\n";
+  for (const bool oneMore : {false, true}) {
+    std::ofstream(file, std::ios::binary) << script << (oneMore ? "\n" : "");
+    std::string error;
+    const auto runs = readInputScript(file, error);
+    EXPECT_EQ(runs.has_value(), !oneMore) << error;
+    if (oneMore) {
+      EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    }
+    if (runs) {
+      EXPECT_EQ(runs->size(),
+                static_cast<std::size_t>(std::count(script.begin(), script.end(), '\n')));
+    }
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(InputScript, ProgramKeysAndAssistHeadersRoundTrip) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,13 +29,8 @@ std::string readAll(const fs::path& file) {
 class PauseAndOptions : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_pause_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   fs::path config() const { return dir_ / "config"; }
   fs::path share() const { return dir_ / "share"; }
@@ -254,7 +251,7 @@ std::vector<int> scenesOf(const fs::path& trace) {
 TEST_F(PauseAndOptions, RecordsAreKeptAndPracticeStartsFromThem) {
   const fs::path course = fs::path(ZELVO_FIXTURES) / "playthrough" / "course.txt";
   const std::string replay =
-      "--epoch 1700000000 --replay " + course.string() + " --screenshot 9900:";
+      "--epoch 1700000000 --replay " + course.string() + " --screenshot 11156:";
   ASSERT_EQ(run(replay + (dir_ / "plain.png").string()).status, 0);
   EXPECT_FALSE(fs::exists(share())) << "only runs asked to keep records write them";
   ASSERT_EQ(run("--keep-records " + replay + (dir_ / "first.png").string()).status, 0);
@@ -264,7 +261,7 @@ TEST_F(PauseAndOptions, RecordsAreKeptAndPracticeStartsFromThem) {
       << "none the second time";
   const std::string records = readAll(share() / "zelvo" / "records");
   for (const char* line :
-       {"best_score = 31200\n", "endings_seen = 2\n", "scenes_reached = 0 1 2 3 4 5 6 7 8\n",
+       {"best_score = 30800\n", "endings_seen = 2\n", "scenes_reached = 0 1 2 3 4 5 6 7 8\n",
         "assisted_scenes_reached = 0\n"}) {
     EXPECT_NE(records.find(line), std::string::npos) << line << " not in\n" << records;
   }

@@ -1,6 +1,7 @@
 #include "core/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "core/dialogs.h"
 #include "fakes.h"
 #include "media/key_input.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -42,12 +44,7 @@ class ScopedVariable {
 };
 
 struct Scratch {
-  explicit Scratch(const std::string& name)
-      : root(fs::temp_directory_path() / ("zelvo_app_" + std::to_string(getpid()) + "_" + name)) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  ~Scratch() { fs::remove_all(root); }
+  explicit Scratch(const std::string& name) : root(freshFolder(name)) {}
   std::string make(const std::string& dir) const {
     fs::create_directories(root / dir);
     return (root / dir).string();
@@ -142,8 +139,30 @@ TEST(KeyFile, InputReadsThePersonalButtonNumbers) {
   TestInput input;
   LoggedDialogs dialogs;
   EXPECT_EQ(KeyInput(input, dialogs).buttonNumbers, (std::array<int, 4>{7, 8, 0, 0}));
+  // A replay plays the same for everyone: it reads the data folder's key file only.
+  EXPECT_EQ(KeyInput(input, dialogs, PersonalFiles::Ignored).buttonNumbers,
+            (std::array<int, 4>{1, 2, 3, 4}));
   fs::remove(s.root / "config/zelvo/key.txt");
   EXPECT_EQ(KeyInput(input, dialogs).buttonNumbers, (std::array<int, 4>{1, 2, 3, 4}));
+
+  // A personal file that cannot be read gives way to the data folder's, and says so; a FIFO
+  // would wait for a writer forever if it were opened as files usually are.
+  ASSERT_EQ(::mkfifo((s.root / "config/zelvo/key.txt").c_str(), 0600), 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KeyInput(input, dialogs).buttonNumbers, (std::array<int, 4>{1, 2, 3, 4}));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("config/zelvo/key.txt: not a regular file; reading key.txt of the data "
+                      "folder instead"),
+            std::string::npos)
+      << said;
+  // So does a FIFO in the data folder: no button is set.
+  fs::remove(s.root / "config/zelvo/key.txt");
+  fs::remove("key.txt");
+  ASSERT_EQ(::mkfifo("key.txt", 0600), 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KeyInput(input, dialogs).buttonNumbers, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("key.txt: not a regular file"),
+            std::string::npos);
   fs::current_path(previous);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/angles.h"
 #include "boss_fixture.h"
+#include "core/angles.h"
 #include "shot/shot_arrays.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
 #include "boss_fixture.h"
+#include "core/angles.h"
 #include "shot/shot_arrays.h"
 
 namespace {

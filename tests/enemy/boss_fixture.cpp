@@ -1,9 +1,9 @@
 #include "boss_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +35,7 @@ std::string arena(Furniture furniture) {
 }  // namespace
 
 void BossTest::SetUpTestSuite() {
-  const fs::path dir = fs::temp_directory_path() / ("zelvo-bosses-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = freshFolder("bosses");
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     fs::create_symlink(entry.path(), dir / entry.path().filename());
   }

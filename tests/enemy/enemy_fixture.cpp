@@ -1,13 +1,12 @@
 #include "enemy_fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "game/gctl.h"
 #include "map/stage_layouts.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,9 +28,7 @@ std::string testBlock() {
 }  // namespace
 
 void EnemyTest::SetUpTestSuite() {
-  const fs::path dir = fs::temp_directory_path() / ("zelvo-enemy-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = freshFolder("enemies");
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     fs::create_symlink(entry.path(), dir / entry.path().filename());
   }
@@ -55,6 +52,7 @@ void EnemyTest::SetUp() {
 
 void EnemyTest::enemyFrame() {
   game().ectl.update();
+  game().ectl.animate();
   game().dx2d.bigen();
   game().ectl.draw();
   game().dx2d.present();

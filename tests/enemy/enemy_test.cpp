@@ -153,6 +153,7 @@ TEST_F(EnemyTest, DrawsThePictureOrTheExplosionAroundTheBox) {
     hopper.mirrored = c.mirrored;
     hopper.dying = c.dying;
     hopper.deathFrames = c.deathFrames;
+    hopper.animate(game());
     game().dx2d.bigen();
     hopper.drawEnemy(game());
     game().dx2d.present();

@@ -12,11 +12,11 @@ class MinionTest : public BossTest {
     enter(SCENE_ARENA1);
     game().ectl.clearEnemies();
   }
-  // Updates and draws, so that finished explosions are dropped.
+  // Updates and animates, so that finished explosions are dropped.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       game().ectl.update();
-      game().ectl.draw();
+      game().ectl.animate();
     }
   }
 };

@@ -278,7 +278,10 @@ TEST_F(DrawTest, BlinkingHidesTheEntityInTurnsOfThree) {
   e.picture = &slot;
   e.blink.start();
   std::vector<int> shown;
-  for (int i = 0; i < 9; ++i) shown.push_back(static_cast<int>(drawOnce(e).size()));
+  for (int i = 0; i < 9; ++i) {
+    e.blink.tick();
+    shown.push_back(static_cast<int>(drawOnce(e).size()));
+  }
   EXPECT_EQ(shown, (std::vector<int>{1, 1, 0, 0, 0, 1, 1, 1, 0}));
 }
 

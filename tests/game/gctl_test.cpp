@@ -222,6 +222,46 @@ TEST(GameFlow, TimeRunsAgainstTheClockAndKillsThePlayerAtZero) {
   }
 }
 
+// Audio whose pieces take half a second of real time to load, as the synthesiser's do.
+class SlowMusicAudio : public RecordingAudio {
+ public:
+  explicit SlowMusicAudio(VirtualClock& clock) : clock_(clock) {}
+  MusicId loadMusic(const std::string& file) override {
+    for (int frame = 0; frame < 30; ++frame) clock_.advanceFrame();
+    return RecordingAudio::loadMusic(file);
+  }
+
+ private:
+  VirtualClock& clock_;
+};
+
+struct SlowMusicFlow : Flow {
+  SlowMusicFlow() {
+    game = std::make_unique<Game>(Platform{video, slowAudio, input, clock, dialogs});
+  }
+  ~SlowMusicFlow() { game.reset(); }
+  SlowMusicAudio slowAudio{clock};
+};
+
+// The limit is counted from the moment the scene's music is ready, so loading it costs the
+// player nothing: the full count shows for a whole second on entry and after a change.
+TEST(GameFlow, LoadingTheMusicTakesNothingFromTheTimeLimit) {
+  SlowMusicFlow t;
+  ASSERT_TRUE(t.startIn(1));
+  t.frames(60);
+  EXPECT_EQ(t.gctl().timeLeft, 300);
+  t.frames(1);
+  EXPECT_EQ(t.gctl().timeLeft, 299);
+
+  t.g().ectl.clearEnemies();
+  t.frames(25);
+  ASSERT_EQ(t.gctl().scene, 5);
+  t.frames(59);  // the change came in the middle of a frame
+  EXPECT_EQ(t.gctl().timeLeft, 300);
+  t.frames(1);
+  EXPECT_EQ(t.gctl().timeLeft, 299);
+}
+
 TEST(GameFlow, TheTitleKeepsNoTime) {
   Flow t;
   ASSERT_TRUE(t.startIn(0));

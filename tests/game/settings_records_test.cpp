@@ -8,6 +8,7 @@
 #include "core/user_folders.h"
 #include "game/records.h"
 #include "game/settings.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,7 @@ bool anyKeyName(const std::string& name) {
 }
 
 struct TempFolder {
-  explicit TempFolder(const std::string& name)
-      : path(fs::temp_directory_path() / ("zelvo_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() { fs::remove_all(path); }
+  explicit TempFolder(const std::string& name) : path(freshFolder(name)) {}
   void write(const std::string& name, const std::string& bytes) const {
     std::ofstream(path / name, std::ios::binary) << bytes;
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ struct ShellRun {
 };
 
 ShellRun shell(const std::string& command) {
-  const fs::path out = fs::temp_directory_path() / ("zelvo_install_" + std::to_string(getpid()));
+  const fs::path out = freshFolder("shell") / "output.txt";
   const int raw = std::system((command + " >" + out.string() + " 2>&1").c_str());
   std::ifstream in(out);
   std::stringstream text;
@@ -40,13 +41,8 @@ std::string readText(const fs::path& file) {
 class Installed : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_install_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt into a fresh minimal Debian root, plays 60
 # frames headless from the PATH there, then purges it and checks that nothing of it is left.
-# Usage: package_test.sh BUILD_DIR [CPACK]. Needs root, debootstrap and the Debian mirror;
-# without them it reports a skip (exit status 77). Everything it keeps lies in
-# BUILD_DIR/package-test: the bootstrapped root is kept there for the next run.
+# Usage: package_test.sh BUILD_DIR [CPACK]. Needs root, debootstrap, the Debian mirror and a
+# private mount and process namespace with /proc; without one it reports a skip (exit status
+# 77) naming it. Everything it keeps lies in BUILD_DIR/package-test: the bootstrapped root is
+# kept there for the next run.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -38,14 +39,38 @@ mirror_in_use() {
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$suite" ] || skip "this is not a Debian release with a code name"
 mirror=${ZELVO_DEBIAN_MIRROR:-$(mirror_in_use)}
+command -v wget >/dev/null || skip "wget is not installed to reach the Debian mirror"
 timeout 60 wget -q -O /dev/null "$mirror/dists/$suite/Release" ||
   skip "the Debian mirror $mirror cannot be reached"
+
+# The root is entered in a private mount and process namespace with its own /proc: tried here,
+# before anything is built, as a container or a chroot may not allow either.
+first_line() { head -n1 <<<"$1"; }
+command -v unshare >/dev/null || skip "unshare is not installed"
+probe=$work/probe
+mkdir -p "$probe/proc"
+said=$(unshare --mount --pid --fork true 2>&1) ||
+  skip "no private mount and process namespace can be made here: $(first_line "$said")"
+said=$(unshare --mount --pid --fork --mount-proc="$probe/proc" true 2>&1) ||
+  skip "/proc cannot be mounted in a private namespace here: $(first_line "$said")"
+rm -rf "$probe"
 
 in_root() {
   # A private mount and process namespace: /proc is mounted for the root and goes away with it.
   timeout 1200 unshare --mount --pid --fork --mount-proc="$root/proc" \
     chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root \
     DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"
+}
+
+# debootstrap mounts /proc and more inside the root and leaves them mounted when something
+# holds them busy: nothing may copy or remove its way into them. Deepest first.
+unmount_under() {
+  local dir
+  dir=$(realpath -m "$1")
+  findmnt -rn -o TARGET | awk -v d="$dir/" 'index($0, d) == 1' | sort -r |
+    while read -r mounted; do
+      umount "$mounted" || umount -l "$mounted" || fail "cannot unmount $mounted"
+    done
 }
 
 installed_packages() {
@@ -62,14 +87,18 @@ echo "package: $deb ($((SECONDS - start)) s)"
 dpkg-deb --field "$deb" Package Version Section Depends
 
 if [ ! -f "$base/.complete" ]; then
-  rm -rf "$base"
+  unmount_under "$base"
+  rm -rf --one-file-system "$base"
+  bootstrapped=0
   timeout 1200 debootstrap --variant=minbase "$suite" "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    fail "debootstrap failed: $(tail -n 20 "$work/debootstrap.log")"
+    bootstrapped=$?
+  unmount_under "$base"
+  [ "$bootstrapped" -eq 0 ] || fail "debootstrap failed: $(tail -n 20 "$work/debootstrap.log")"
   touch "$base/.complete"
 fi
 echo "base root ready ($((SECONDS - start)) s)"
 rm -rf "$root"
-cp -a "$base" "$root"
+cp -a --one-file-system "$base" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 

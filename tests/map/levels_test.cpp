@@ -12,6 +12,8 @@
 #include "core/integer_reader.h"
 #include "enemy/enemy_settings.h"
 #include "fakes.h"
+#include "levels/level_check.h"
+#include "levels/reach.h"
 #include "map/scene_maps.h"
 #include "map/stage_layouts.h"
 #include "media/input_device.h"
@@ -20,80 +22,19 @@
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(ZELVO_FIXTURES) / "../../assets/maps";
-constexpr int kJumpRows = 3;  // a full jump clears three cells and a bit
+using reach::Cell;
 
-using Cell = std::pair<int, int>;
-
-bool isFree(const TileMap& map, int c, int r) {
-  return c >= 0 && c < map.shape().columns && r < map.shape().rows && map.cellAt(c, r) == 0;
-}
-
-// Where a straight fall from (c, r) comes to rest, if it does inside the map.
-std::optional<Cell> landing(const TileMap& map, int c, int r) {
-  if (!isFree(map, c, r)) return std::nullopt;
-  for (; r < map.shape().rows; ++r) {
-    if (map.cellAt(c, r + 1) != 0) return Cell{c, r};
-  }
-  return std::nullopt;
-}
-
-// Standing places one walk or jump away: rise straight up to three cells, step one cell
-// sideways (or two at the top of a full jump, passing over the cell between), then drop.
-std::vector<Cell> moves(const TileMap& map, Cell from) {
-  const auto [c, r] = from;
-  std::vector<Cell> out;
-  for (int rise = 0; rise <= kJumpRows; ++rise) {
-    if (rise > 0 && !isFree(map, c, r - rise)) break;
-    const int top = r - rise;
-    for (int dx : {-2, -1, 1, 2}) {
-      if (std::abs(dx) == 2 && rise < kJumpRows) continue;
-      const int step = dx > 0 ? 1 : -1;
-      bool open = true;
-      for (int k = 1; k <= std::abs(dx); ++k) open = open && isFree(map, c + step * k, top);
-      if (!open) continue;
-      const std::optional<Cell> end = landing(map, c + dx, top);
-      if (!end) continue;
-      if (std::abs(dx) == 2) {
-        for (int row = top; row <= std::min(end->second, r); ++row) {
-          open = open && isFree(map, c + step, row);
-        }
-      }
-      if (open) out.push_back(*end);
-    }
-  }
-  return out;
-}
+using reach::isFree;
+using reach::kJumpRows;
+using reach::landing;
 
 std::set<Cell> reachableFromStart(const TileMap& map) {
-  std::set<Cell> seen;
-  std::vector<Cell> todo;
-  if (const auto first = landing(map, 5, 0)) {
-    seen.insert(*first);
-    todo.push_back(*first);
-  }
-  while (!todo.empty()) {
-    const Cell here = todo.back();
-    todo.pop_back();
-    for (const Cell& next : moves(map, here)) {
-      if (seen.insert(next).second) todo.push_back(next);
-    }
-  }
-  return seen;
-}
-
-// The cells an enemy's box covers where it is placed.
-std::vector<Cell> coveredCells(int tileX, int tileY, int kind) {
-  const EnemySettings& s = enemySettings(kind);
-  std::vector<Cell> cells;
-  for (int c = tileX; c <= (tileX * 32 + s.width - 1) / 32; ++c) {
-    for (int r = tileY; r <= (tileY * 32 + s.height - 1) / 32; ++r) cells.push_back({c, r});
-  }
-  return cells;
+  return reach::reachableFrom(map, {5, 0});
 }
 
 // A walking enemy starts in free cells and has ground somewhere below its box.
 void expectStandsAboveGround(const TileMap& map, int tileX, int tileY, int kind) {
-  const std::vector<Cell> cells = coveredCells(tileX, tileY, kind);
+  const std::vector<Cell> cells = startCells({tileX, tileY, kind});
   int bottom = 0;
   for (const auto& [c, r] : cells) {
     EXPECT_TRUE(isFree(map, c, r))
@@ -167,44 +108,61 @@ TEST_F(LevelTest, EveryBlockHoldsThreeHundredWallOrSpaceCells) {
   }
 }
 
-TEST_F(LevelTest, EveryStageCanBeWalkedFromTheStartToItsGate) {
-  Ma1 stage1;
-  Ma2 stage2;
-  Ma3 stage3;
-  struct Case {
-    TileMap& map;
-    bool loaded;
-    std::span<const EnemyPlacement> enemies;
-    int gateX, gateY;
-  } cases[] = {
-      {stage1, stage1.intiClass(game), stage1Enemies(), 145, 26},
-      {stage2, stage2.intiClass(game), stage2Enemies(), 137, 9},
-      {stage3, stage3.intiClass(game), stage3Enemies(), 295, 17},
-  };
-  for (const Case& c : cases) {
-    ASSERT_TRUE(c.loaded);
-    for (const EnemyPlacement& e : c.enemies) {
-      // Flyers hide in the rock or pass through it; one of stage 2's turrets starts below
-      // the map and never shows, and one of its walkers sleeps in the rock left of the
-      // shaft, where no view of the route comes.
-      if (enemySettings(e.kind).moveMode != MODE_FALLING) continue;
-      if (e.tileY >= c.map.shape().rows) continue;
-      if (&c.map == &stage2 && e.tileX == 10 && e.tileY == 26) continue;
-      expectStandsAboveGround(c.map, e.tileX, e.tileY, e.kind);
-    }
-    expectStandsAboveGround(c.map, c.gateX, c.gateY, 1);
+TEST_F(LevelTest, TheShippedStagesPassTheLevelCheck) {
+  const std::vector<std::string> faults = levelFaults();
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
 
-    // The gate falls onto the ground; the player must get next to it.
-    int gateRow = c.gateY + 1;
-    while (c.map.cellAt(c.gateX, gateRow + 1) == 0 && c.map.cellAt(c.gateX + 1, gateRow + 1) == 0) {
-      ++gateRow;
+// The check reads the folder it is run in: a copy of the levels, spoiled one way at a time.
+struct SpoiledLevels : LevelTest {
+  SpoiledLevels() {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(kLevels)) {
+      std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
     }
-    const std::set<Cell> reached = reachableFromStart(c.map);
-    bool near = false;
-    for (int col = c.gateX - 2; col <= c.gateX + 3; ++col)
-      near = near || reached.count({col, gateRow});
-    EXPECT_TRUE(near) << "gate at (" << c.gateX << ", " << c.gateY << ")";
+    std::filesystem::current_path(folder);
   }
+  ~SpoiledLevels() override { std::filesystem::remove_all(folder); }
+
+  // Sets cell (c, r) of a block file.
+  void setCell(const std::string& file, int c, int r, int code) {
+    std::ifstream in(file);
+    std::vector<int> cells = readIntegers(in, kBlockColumns * kBlockRows);
+    in.close();
+    cells[static_cast<size_t>(r) * kBlockColumns + c] = code;
+    std::ofstream out(file);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      out << cells[i] << ((i + 1) % kBlockColumns ? " " : "\n");
+    }
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("zelvo_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+};
+
+bool mentions(const std::vector<std::string>& faults, const std::string& text) {
+  return std::any_of(faults.begin(), faults.end(),
+                     [&](const std::string& f) { return f.find(text) != std::string::npos; });
+}
+
+TEST_F(SpoiledLevels, ABuriedEnemyALoneHoleAndALedgeThatStrandsAreNamed) {
+  // Stage 3's chaser at (236, 56) lives in block 3-22 at (16, 11).
+  setCell("3-22.txt", 16, 11, 1);
+  // A brick missing from the solid ground, here where it fills stage 2's block (0, 1).
+  setCell("jimen.txt", 10, 7, 0);
+  // A ledge against the shaft's right wall: whoever lands on it holding right stays.
+  setCell("3.txt", 8, 11, 1);
+  const std::vector<std::string> faults = levelFaults();
+  EXPECT_TRUE(mentions(faults, "stage 3: kind 5 at (236, 56) starts inside rock"));
+  EXPECT_TRUE(mentions(faults, "stage 2: a lone missing brick at (10, 22)"));
+  EXPECT_TRUE(mentions(faults, "stage 3: a player holding right on (8, 10) is stuck in the shaft"));
+}
+
+TEST_F(SpoiledLevels, AMissingBlockFileIsNamed) {
+  std::filesystem::remove("2-05.txt");
+  EXPECT_TRUE(mentions(levelFaults(), "stage 2: cannot read 2-05.txt"));
 }
 
 struct Jump {
@@ -240,7 +198,7 @@ TEST_F(LevelTest, EveryClimbCanBeJumpedWithTheMachinesOwnMotion) {
     // jumps onto from beside it, clear of the platform above the climb's column.
     bool thickFloor = false;
   } climbs[] = {
-      {stage2, 4, 4, 7, 1, true}, {stage2, 3, 3, 7, 1},        {stage2, 5, 2, 11, 1},
+      {stage2, 4, 4, 7, 1, true}, {stage2, 3, 3, 6, 1},        {stage2, 5, 2, 11, 1},
       {stage2, 5, 1, 11, 1},      {stage3, 4, 10, 7, 1, true}, {stage3, 8, 10, 7, 1, true},
       {stage3, 9, 8, 7, 1},       {stage3, 9, 7, 7, 1},        {stage3, 9, 6, 7, 1},
       {stage3, 10, 5, 11, 1},     {stage3, 11, 4, 5, 1},       {stage3, 11, 3, 12, -1},

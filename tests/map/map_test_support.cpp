@@ -1,14 +1,11 @@
 #include "map_test_support.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
+#include "test_folder.h"
+
 ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
-  path_ = std::filesystem::temp_directory_path() /
-          ("zelvo_maps_" + std::to_string(::getpid()) + "_" +
-           std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-  std::filesystem::create_directories(path_);
+  path_ = freshFolder("maps");
   std::filesystem::current_path(path_);
 }
 

@@ -1,10 +1,17 @@
 #include "map/tile_map.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_limits.h"
 #include "fakes.h"
 #include "map/scene_maps.h"
 #include "map_test_support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,6 +48,75 @@ TEST(TileMapReader, ShortFilesRepeatTheirLastNumber) {
   }
 }
 
+// Editors save text with a UTF-8 mark, or as UTF-16: the first reads as the plain file, the
+// second is refused by name rather than read as a block of nothing.
+TEST(TileMapReader, SkipsAUtf8MarkAndRefusesUtf16) {
+  const fs::path file = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  struct Case {
+    const char* name;
+    std::string text;
+    bool loads;
+  } cases[] = {
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF"
+       "7 8",
+       true},
+      {"UTF-16, little-endian",
+       std::string("\xFF\xFE"
+                   "7\0 \0"
+                   "8\0",
+                   8),
+       false},
+      {"UTF-16, big-endian",
+       std::string("\xFE\xFF\0"
+                   "7\0 \0"
+                   "8",
+                   8),
+       false},
+      {"UTF-16 without a mark",
+       std::string("7\0 \0"
+                   "8\0",
+                   6),
+       false},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.text;
+    TileMap map(MapShape{});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(map.loadScreen(file.string(), 0, 0), c.loads) << c.name;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.loads) {
+      EXPECT_EQ(map.cellAt(0, 0), 7) << c.name;
+      EXPECT_EQ(map.cellAt(1, 0), 8) << c.name;
+    } else {
+      EXPECT_NE(said.find(file.string() + ": saved as UTF-16"), std::string::npos) << said;
+    }
+  }
+  fs::remove(file);
+}
+
+// However its numbers are spaced, a map file of the largest size is read and a larger one
+// refused with its reason.
+TEST(TileMapReader, FilesUpToTheLimitAreRead) {
+  const fs::path file = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  for (const bool oneMore : {false, true}) {
+    std::string text = "7" + std::string(kLargestMapFile - 2, ' ') + "8";
+    if (oneMore) text += "\n";
+    std::ofstream(file, std::ios::binary) << text;
+    TileMap map(MapShape{});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(map.loadScreen(file.string(), 0, 0), !oneMore);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (oneMore) {
+      EXPECT_NE(said.find("larger than " + std::to_string(kLargestMapFile)), std::string::npos)
+          << said;
+    } else {
+      EXPECT_EQ(map.cellAt(1, 0), 8);
+    }
+  }
+  fs::remove(file);
+}
+
 TEST(TileMapReader, MissingFileFailsAndBlocksOutsideTheGridAreNotStored) {
   TileMap map(MapShape{});
   EXPECT_FALSE(map.loadScreen(kFixtures + "no-such-block.txt", 0, 0));
@@ -48,6 +124,36 @@ TEST(TileMapReader, MissingFileFailsAndBlocksOutsideTheGridAreNotStored) {
   EXPECT_TRUE(map.loadScreen(kFixtures + "prefixes.txt", 1, 0));
   EXPECT_TRUE(map.loadScreen(kFixtures + "prefixes.txt", -1, 0));
   for (int code : map.cells) ASSERT_EQ(code, 0);
+}
+
+// Each block file that cannot be read is named on stderr with the reason, once however
+// often a failed scene change tries it again.
+TEST(TileMapReader, AFileThatCannotBeReadIsNamedOnceWithTheReason) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zelvo_map_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder.txt");
+  fs::create_symlink("loop.txt", dir / "loop.txt");
+  std::ofstream(dir / "locked.txt") << "1 2 3";
+  fs::permissions(dir / "locked.txt", fs::perms::none);
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{"missing.txt", "no such file"},
+                             {"folder.txt", "a folder, not a file"},
+                             {"loop.txt", "Too many levels of symbolic links"}};
+  // Whoever may read anything (root) cannot be shown a refusal.
+  if (!std::ifstream(dir / "locked.txt")) cases.push_back({"locked.txt", "Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TileMap map(MapShape{});
+    const std::string file = (dir / c.file).string();
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(map.loadScreen(file, 0, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvo: " + file + ": " + c.reason + "\n");
+  }
+  fs::remove_all(dir);
 }
 
 TEST(TileMapView, SetPositionKeepsAxesAtZeroOrBelow) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -15,8 +17,7 @@ TEST(MessageBoxKeys, EnterAndEscapeDismissTheBoxesWithoutAWindowManager) {
   if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
     GTEST_SKIP() << "needs Xvfb and xdotool";
   }
-  const fs::path data = fs::temp_directory_path() / "zelvo_message_box_keys";
-  fs::remove_all(data);
+  const fs::path data = freshFolder("message_box_keys");
   fs::copy(ZELVO_DATA_DIR, data, fs::copy_options::recursive);
   fs::remove(data / "haikei1.png");
   const std::string command = "bash " +
@@ -25,7 +26,6 @@ TEST(MessageBoxKeys, EnterAndEscapeDismissTheBoxesWithoutAWindowManager) {
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1) << "99 means the boxes did not go away";
-  fs::remove_all(data);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "media/sdl/sdl_audio.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,10 +9,10 @@
 #include <fstream>
 #include <thread>
 
-#include "world/game.h"
 #include "fakes.h"
 #include "media/wave_file.h"
 #include "temp_folder.h"
+#include "world/game.h"
 
 namespace {
 
@@ -130,6 +131,26 @@ TEST(SdlAudio, SoundFontsNamedInTheEnvironmentWin) {
   ASSERT_TRUE(standard.openDevice());
   EXPECT_STREQ(Mix_GetSoundFonts(), "/usr/share/sounds/sf2/TimGM6mb.sf2");
   standard.closeDevice();
+}
+
+// The synthesiser opens soundfonts as files usually are, and would wait forever on a FIFO.
+TEST(SdlAudio, ASoundFontThatIsAFifoIsNeverOpened) {
+  AudioDriver driver("dummy");
+  TempFolder folder("fifo_soundfont");
+  ASSERT_EQ(::mkfifo((folder.path / "font.sf2").c_str(), 0600), 0);
+  const std::string fonts =
+      (folder.path / "font.sf2").string() + ":" + (folder.path / "none.sf2").string();
+  setenv("SDL_SOUNDFONTS", fonts.c_str(), 1);
+  testing::internal::CaptureStderr();
+  SdlAudio audio;
+  ASSERT_TRUE(audio.openDevice());
+  // Away from its rendering, the piece could only be synthesised.
+  folder.write("title.mid", readBytes(std::string(ZELVO_DATA_DIR) + "/title.mid"));
+  EXPECT_EQ(audio.loadMusic((folder.path / "title.mid").string()), 0u);
+  const std::string complaint = testing::internal::GetCapturedStderr();
+  audio.closeDevice();
+  unsetenv("SDL_SOUNDFONTS");
+  EXPECT_NE(complaint.find("no MIDI soundfont at " + fonts), std::string::npos) << complaint;
 }
 
 }  // namespace

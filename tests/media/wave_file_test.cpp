@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/file_limits.h"
 #include "wave_builder.h"
 
 namespace {
@@ -38,13 +41,19 @@ TEST(DecodeWave, AcceptsPcmInItsOwnFormat) {
   highestRate.samplesPerSecond = kHighestSampleRate;
   WaveBuilder afterOtherChunk;
   afterOtherChunk.chunkBeforeFmt = "odd";
+  // Some writers put the largest size there when they cannot know it; 8 + size wraps in 32 bits.
+  std::vector<std::uint8_t> riffSizeUnknown = WaveBuilder{}.bytes();
+  std::fill(riffSizeUnknown.begin() + 4, riffSizeUnknown.begin() + 8, 0xFF);
+  std::vector<std::uint8_t> riffSizeWrapping = WaveBuilder{}.bytes();
+  riffSizeWrapping[4] = 0xF8;
+  std::fill(riffSizeWrapping.begin() + 5, riffSizeWrapping.begin() + 8, 0xFF);
   const Case cases[] = {
       {"mono 16-bit", WaveBuilder{}},
       {"stereo 8-bit", stereo8},
       {"fmt longer than 18 bytes", longFmt},
       {"fmt of 18 bytes", withExtraSize},
       {"odd-sized chunk before fmt", afterOtherChunk},
-      {"a minute at the lowest rate", longestAtLowestRate},
+      {"the longest at the lowest rate", longestAtLowestRate},
       {"the highest rate", highestRate},
   };
   for (const Case& c : cases) {
@@ -54,6 +63,11 @@ TEST(DecodeWave, AcceptsPcmInItsOwnFormat) {
     EXPECT_EQ(wave->format.samplesPerSecond, c.wave.samplesPerSecond) << c.name;
     EXPECT_EQ(wave->format.bitsPerSample, c.wave.bitsPerSample) << c.name;
     EXPECT_EQ(wave->pcm, c.wave.pcm) << c.name;
+  }
+  for (const auto& bytes : {riffSizeUnknown, riffSizeWrapping}) {
+    const auto wave = decodeWave(bytes);
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->pcm, WaveBuilder{}.pcm);
   }
 }
 
@@ -111,13 +125,25 @@ TEST(DecodeWave, RefusesFormatsTheMixerCannotConvert) {
       {"2147483647 Hz", inFormat(1, 2147483647, 16, 4)},
       {"4294967295 Hz", inFormat(1, -1, 16, 4)},
       {"1 Hz, 1 MiB of samples", inFormat(2, 1, 16, 1 << 20)},
-      {"longer than a minute", inFormat(1, 100, 8, 100 * 60 + 1)},
+      {"longer than the longest", inFormat(1, 100, 8, 100 * kLongestEffectSeconds + 1)},
+      {"faster than the highest rate", inFormat(1, kHighestSampleRate + 1, 16, 4)},
   };
   for (const Case& c : cases) {
     std::string reason;
     EXPECT_FALSE(decodeWave(c.wave.bytes(), reason)) << c.name;
     EXPECT_FALSE(reason.empty()) << c.name;
   }
+}
+
+// The longest effect at the highest rate fits a file of the largest size.
+TEST(DecodeWave, TheLargestEffectFitsTheLargestFile) {
+  const WaveBuilder largest =
+      inFormat(2, kHighestSampleRate, 16, kHighestSampleRate * kLongestEffectSeconds * 4);
+  const std::vector<std::uint8_t> bytes = largest.bytes();
+  EXPECT_LE(bytes.size(), kLargestWaveFile);
+  const auto wave = decodeWave(bytes);
+  ASSERT_TRUE(wave);
+  EXPECT_EQ(wave->pcm.size(), largest.pcm.size());
 }
 
 }  // namespace

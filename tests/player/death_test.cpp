@@ -62,6 +62,7 @@ TEST(PlayerDeath, HitPointsBelowZeroShowAsZeroAndTheMachineDiesNextFrame) {
   world.land();
   Player& player = world.player();
   player.hp = -1;  // a hit of 2 at 1 point
+  player.animate();
   ASSERT_TRUE(world.game().dx2d.bigen());
   player.draw();
   world.game().dx2d.present();

@@ -1,10 +1,11 @@
 #include "player_world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
+
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,11 +37,7 @@ std::string titleWithPen() {
 }
 
 PlayerWorld::PlayerWorld(int scene, const std::map<std::string, std::string>& maps) {
-  static int made = 0;
-  folder_ = fs::temp_directory_path() /
-            ("zelvo_player_" + std::to_string(getpid()) + "_" + std::to_string(made++));
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
+  folder_ = freshFolder("player");
   for (const fs::directory_entry& entry : fs::directory_iterator(ZELVO_DATA_DIR)) {
     const std::string name = entry.path().filename().string();
     if (maps.count(name) == 0) fs::create_symlink(entry.path(), folder_ / name);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "personal_files.h"
+#include "test_folder.h"
+
 // Each leg is a recorded player's input script played through the real program, headless.
 // Runs repeat exactly (virtual clock, fixed epoch), so a script that reaches its goal today
 // keeps reaching it until someone changes the game's rules or its levels; when that happens,
@@ -39,11 +42,12 @@ struct Leg {
   double finishAtOrAboveY = 0;
 };
 
-// Runs the program headless with these options and a trace into `dir`; answers the trace's
-// rows, each a row of numbers.
-std::vector<std::vector<double>> runHeadless(const std::string& options, const fs::path& dir) {
+// Runs the program headless with these options and a trace into `dir`, its command line
+// behind `prefix`; answers the trace's rows, each a row of numbers.
+std::vector<std::vector<double>> runHeadless(const std::string& options, const fs::path& dir,
+                                             const std::string& prefix = "") {
   const fs::path trace = dir / "trace.tsv";
-  const std::string command = std::string(ZELVO_BINARY) + " --headless --data " + ZELVO_DATA_DIR +
+  const std::string command = prefix + ZELVO_BINARY + " --headless --data " + ZELVO_DATA_DIR +
                               options + " --trace " + trace.string() + " >/dev/null 2>" +
                               (dir / "stderr.txt").string();
   const int raw = std::system(command.c_str());
@@ -69,15 +73,7 @@ void PrintTo(const Leg& leg, std::ostream* out) {
 
 class Playthrough : public ::testing::TestWithParam<Leg> {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("zelvo_playthrough_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + GetParam().name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = freshFolder(GetParam().name); }
 
   // Plays the leg's script; the program stops by itself after the script's last line.
   std::vector<TraceRow> play(const Leg& leg) {
@@ -125,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         Leg{"StageOneToGate", "stage1_to_gate.txt", 1, 1, 5, 4500},
         // Shooting the big cat down in the first arena opens stage 2.
         Leg{"ArenaOneBoss", "arena1_boss.txt", 5, 5, 2, 0},
-        // Stage 2 down the shaft, along the bottom corridor and up the first climbing room, onto
-        // the floor of the room above it.
-        Leg{"StageTwoShaftAndFirstClimb", "stage2_shaft_and_first_climb.txt", 2, 2, 2, 2780, 1860},
+        // Stage 2 down the shaft, along the bottom corridor, up the climbing rooms to its gate;
+        // destroying it opens the second arena.
+        Leg{"StageTwoToGate", "stage2_to_gate.txt", 2, 2, 6, 4300},
         // Firing from the floor at the oil blob in the second arena opens stage 3.
         Leg{"ArenaTwoBoss", "arena2_boss.txt", 6, 6, 3, 0}),
     [](const ::testing::TestParamInfo<Leg>& info) { return std::string(info.param.name); });
@@ -156,10 +152,11 @@ long long epochOfScript(const fs::path& script) {
   return epoch;
 }
 
-std::vector<CourseRow> playCourse(const fs::path& script, long long epoch, const fs::path& dir) {
+std::vector<CourseRow> playCourse(const fs::path& script, long long epoch, const fs::path& dir,
+                                  const std::string& prefix = "") {
   const std::string options = " --epoch " + std::to_string(epoch) + " --replay " + script.string();
   std::vector<CourseRow> rows;
-  for (const std::vector<double>& v : runHeadless(options, dir)) {
+  for (const std::vector<double>& v : runHeadless(options, dir, prefix)) {
     rows.push_back({static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[8]),
                     static_cast<int>(v[9]), static_cast<int>(v[10])});
   }
@@ -170,13 +167,7 @@ TEST(Course, TheWholeCourseIsBeatenFromTheTitleBackToTheTitleWithoutDying) {
   const fs::path script = fs::path(ZELVO_FIXTURES) / "playthrough" / "course.txt";
   const long long epoch = epochOfScript(script);
   ASSERT_GE(epoch, 0) << "the course script must begin with '# epoch N'";
-  const fs::path dir =
-      fs::temp_directory_path() /
-      ("zelvo_course_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::vector<CourseRow> rows = playCourse(script, epoch, dir);
-  fs::remove_all(dir);
+  const std::vector<CourseRow> rows = playCourse(script, epoch, freshFolder("course"));
   ASSERT_FALSE(rows.empty());
 
   std::vector<int> scenes;
@@ -191,7 +182,26 @@ TEST(Course, TheWholeCourseIsBeatenFromTheTitleBackToTheTitleWithoutDying) {
     if (row.scene == 4) endingScore = row.score;
   }
   EXPECT_EQ(scenes, (std::vector<int>{0, 1, 5, 2, 6, 3, 7, 8, 4, 0}));
-  EXPECT_EQ(endingScore, 31200) << "the score shown with the ending";
+  EXPECT_EQ(endingScore, 30800) << "the score shown with the ending";
+}
+
+// A replay plays the frames its script describes whoever runs it: a player's own files, full
+// of odd values, change no row of the trace, and the replay leaves them as they were.
+TEST(Course, PlaysTheSameWhateverThePlayersOwnFilesSay) {
+  const fs::path script = fs::path(ZELVO_FIXTURES) / "playthrough" / "course.txt";
+  const long long epoch = epochOfScript(script);
+  const fs::path plain = freshFolder("course");
+  const fs::path personal = freshFolder("course_personal");
+  const PersonalHome home = writeOddPersonalFiles(personal / "home");
+  const auto personalBefore = filesUnder(home.home);
+  ASSERT_FALSE(playCourse(script, epoch, plain).empty());
+  ASSERT_FALSE(playCourse(script, epoch, personal, home.environment).empty());
+  EXPECT_EQ(filesUnder(home.home), personalBefore) << "a replay changed the player's own files";
+  const auto plainFiles = filesUnder(plain);
+  const auto personalFiles = filesUnder(personal);
+  ASSERT_EQ(plainFiles.count("trace.tsv"), 1u);
+  ASSERT_EQ(personalFiles.count("trace.tsv"), 1u);
+  EXPECT_TRUE(plainFiles.at("trace.tsv") == personalFiles.at("trace.tsv"));
 }
 
 }  // namespace

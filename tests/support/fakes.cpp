@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "world/frame.h"
+
 LoadedTexture RecordingVideo::loadTexture(const std::string& file) {
   if (std::find(missing.begin(), missing.end(), file) != missing.end()) return {};
   loaded.push_back(file);
@@ -67,8 +69,6 @@ bool TestGame::start(const std::string& dataDir) {
 void TestGame::frames(int n) {
   for (int i = 0; i < n; ++i) {
     ++audio.frame;
-    input.nextFrame();
-    game->frameStep();
-    clock.advanceFrame();
+    runFrame(*game, clock);
   }
 }

@@ -9,6 +9,7 @@
 #include "datagen/datagen.h"
 #include "listen/render.h"
 #include "media/wave_file.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -77,10 +78,8 @@ TEST(EffectFiles, AreShortCleanPcmTheGameAcceptsAndEquallyLoud) {
 }
 
 TEST(EffectFiles, AreTheSameOnEveryBuild) {
-  const std::filesystem::path first = std::filesystem::path(testing::TempDir()) / "effects_a";
-  const std::filesystem::path second = std::filesystem::path(testing::TempDir()) / "effects_b";
-  std::filesystem::create_directories(first);
-  std::filesystem::create_directories(second);
+  const std::filesystem::path first = freshFolder("effects");
+  const std::filesystem::path second = freshFolder("effects");
   ASSERT_TRUE(writeSounds(first));
   ASSERT_TRUE(writeSounds(second));
   for (const EffectCase& effect : kEffects) {

@@ -108,6 +108,20 @@ TEST(Legibility, TheGeneratorsCheckNamesWhatVanishes) {
   EXPECT_TRUE(mentions(faults, "count0.png in red", "#4D4766 of the top rows of haikei2.png"));
   EXPECT_FALSE(mentions(faults, "oil7.png", ""));
 
+  // Inside the edge: a body painted in the arena sun's orange or the clouds' white, and a
+  // shot whose fill is as light as the sky, are named though their outlines show.
+  pictures["neko1.png"].recolour(pal::silver, pal::orange);
+  pictures["pandaf.png"].recolour(pal::orange, pal::white);
+  Canvas paleShot(16, 16);
+  paleShot.fillRect(2, 4, 12, 8, pal::lime);
+  paleShot.outline(pal::ink);
+  pictures["d1.png"] = paleShot;
+  const std::vector<std::string> fills = check();
+  EXPECT_TRUE(mentions(fills, "neko1.png's fill #F08B2B is the colour #F08B2B of haikei3.png", ""));
+  EXPECT_TRUE(
+      mentions(fills, "pandaf.png's fill #F6F3FF is the colour #F6F3FF of haikei1.png", ""));
+  EXPECT_TRUE(mentions(fills, "d1.png's fill is lost on haikei1.png", ""));
+
   pictures.erase("tama3.png");
   EXPECT_TRUE(mentions(check(), "tama3.png is not painted", ""));
 }

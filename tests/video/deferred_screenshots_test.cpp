@@ -9,6 +9,8 @@
 #include "media/deferred_video.h"
 #include "media/dx2d.h"
 #include "media/sdl/sdl_video.h"
+#include "test_folder.h"
+#include "world/frame.h"
 
 namespace fs = std::filesystem;
 
@@ -23,10 +25,7 @@ struct DrawnGame {
     dialogs.echo = false;
     game = std::make_unique<Game>(Platform{video, audio, input, clock, dialogs});
   }
-  void frame() {
-    game->frameStep();
-    clock.advanceFrame();
-  }
+  void frame() { runFrame(*game, clock); }
 
   SdlVideo screen;
   DeferredVideo lazy{screen};
@@ -152,9 +151,7 @@ TEST_P(DeferredScreenshots, MatchDrawingEveryFrame) {
   // Closing, closed at the switch and the frame after it, opening, over.
   const int shotFrames[] = {4, 10, 12 + 12, 12 + 25, 12 + 26, 12 + 37, 12 + 52};
   const int scene = GetParam();
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelvo_deferred_screenshots_" + std::to_string(scene));
-  fs::create_directories(dir);
+  const fs::path dir = freshFolder("deferred_screenshots_" + std::to_string(scene));
   const std::string previousDir = fs::current_path().string();
   fs::current_path(ZELVO_DATA_DIR);
 

@@ -1,14 +1,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <set>
 
-#include "world/game.h"
 #include "every_shot.h"
 #include "fakes.h"
 #include "media/sdl/sdl_video.h"
+#include "world/game.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ class WatchedVideo : public Video {
   std::map<TextureId, std::string> files_;
 };
 
-// Every projectile kind in flight over the title map, drawn by the real renderer; the picture
-// is left in the test folder as projectiles_in_flight.png for anyone who wants to look.
+// Every projectile kind in flight over the title map, drawn by the real renderer and saved
+// as a picture.
 TEST(ProjectilesInFlight, EveryKindIsDrawnWithItsPicture) {
   SdlVideo sdl;
   ASSERT_TRUE(sdl.openWindow({.headless = true}));
@@ -69,7 +70,12 @@ TEST(ProjectilesInFlight, EveryKindIsDrawnWithItsPicture) {
     EXPECT_EQ(video.drawn.count(picture), 1u) << picture;
   }
   std::filesystem::current_path(here);
-  EXPECT_TRUE(video.saveScreenshot("projectiles_in_flight.png"));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelvo_projectiles_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(video.saveScreenshot((folder / "projectiles_in_flight.png").string()));
+  EXPECT_GT(std::filesystem::file_size(folder / "projectiles_in_flight.png"), 0u);
+  std::filesystem::remove_all(folder);
   game.shutdown();
 }
 

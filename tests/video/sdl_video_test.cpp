@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "media/dx2d.h"
+#include "media/picture_check.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +23,12 @@ constexpr Uint32 kBlack = 0xFF000000;
 class SdlVideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelvo_video_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
+    dir_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ASSERT_TRUE(video_.openWindow({.headless = true}));
     ASSERT_TRUE(video_.openRenderer());
   }
   void TearDown() override {
     if (shot_) SDL_FreeSurface(shot_);
-    fs::remove_all(dir_);
   }
 
   // A picture whose left column is green and the rest red.
@@ -159,6 +158,81 @@ TEST_F(SdlVideoTest, APictureFirstDrawnAfterItsFileIsGoneStillShows) {
   frame([&] { video_.draw({.texture = texture.id, .x = 10, .y = 10}); });
   EXPECT_EQ(pixel(10, 10), kGreen);
   EXPECT_EQ(pixel(17, 17), kRed);
+}
+
+// Pictures of the largest sides load, each charged its textures, until all held would pass
+// the bound; then a picture is refused with its reason.
+TEST_F(SdlVideoTest, PicturesAtTheirLimitLoadUpToTheBoundOfAllHeld) {
+  const std::string largest = writePicture(kLargestPictureSide, kLargestPictureSide);
+  const std::size_t charge =
+      fs::file_size(largest) + 3 * std::size_t{4} * kLargestPictureSide * kLargestPictureSide;
+  std::vector<TextureId> loaded;
+  for (std::size_t held = 0; held + charge <= kPicturesHeldAtOnce; held += charge) {
+    const LoadedTexture picture = video_.loadTexture(largest);
+    ASSERT_NE(picture.id, 0u) << "picture " << loaded.size() + 1;
+    EXPECT_EQ(picture.width, static_cast<int>(kLargestPictureSide));
+    loaded.push_back(picture.id);
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(video_.loadTexture(largest).id, 0u);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("would take more than 256 MiB"),
+            std::string::npos);
+  video_.releaseTexture(loaded.back());
+  EXPECT_NE(video_.loadTexture(largest).id, 0u) << "a released picture gives its room back";
+  EXPECT_EQ(video_.loadTexture(writePicture(kLargestPictureSide + 1, 1)).id, 0u);
+}
+
+// Opaque pictures at full alpha are copied, everything else blended: over a coloured ground a
+// picture's transparent corners show the ground at any alpha, and half alpha shows through
+// even an opaque picture.
+TEST_F(SdlVideoTest, OnlyOpaquePicturesAtFullAlphaCoverTheGround) {
+  constexpr Uint32 kBlue = 0xFF0000FF;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, kBlue);
+  std::string file = (dir_ / "ground.png").string();
+  IMG_SavePNG(s, file.c_str());
+  const LoadedTexture ground = video_.loadTexture(file);
+  SDL_FillRect(s, nullptr, kRed);
+  for (const SDL_Rect& corner :
+       {SDL_Rect{0, 0, 1, 1}, SDL_Rect{7, 0, 1, 1}, SDL_Rect{0, 7, 1, 1}, SDL_Rect{7, 7, 1, 1}}) {
+    SDL_FillRect(s, &corner, 0x00000000);
+  }
+  file = (dir_ / "cornered.png").string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  const LoadedTexture cornered = video_.loadTexture(file);
+  const LoadedTexture opaque = video_.loadTexture(writePicture(8, 8));
+  ASSERT_FALSE(cornered.opaque);
+  ASSERT_TRUE(opaque.opaque);
+
+  struct Case {
+    const LoadedTexture& picture;
+    Uint32 colour;
+    int cornerRed;  // expected at the picture's top-right corner, whose ground is blue
+    int cornerBlue;
+  };
+  const Case cases[] = {
+      {cornered, 0xFFFFFFFF, 0x00, 0xFF},
+      {cornered, 0x80FFFFFF, 0x00, 0xFF},
+      {opaque, 0xFFFFFFFF, 0xFF, 0x00},
+      {opaque, 0x80FFFFFF, 0x80, 0x7F},
+  };
+  frame([&] {
+    video_.draw({.texture = ground.id, .scaleX = 80, .scaleY = 60});
+    for (int i = 0; i < 4; ++i) {
+      video_.draw({.texture = cases[i].picture.id,
+                   .x = 100.0f + 20 * i,
+                   .y = 100,
+                   .colour = cases[i].colour});
+    }
+  });
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Uint32 corner = pixel(100 + 20 * i + 7, 100);
+    EXPECT_NEAR(static_cast<int>((corner >> 16) & 0xFF), cases[i].cornerRed, 2);
+    EXPECT_EQ((corner >> 8) & 0xFF, 0u);
+    EXPECT_NEAR(static_cast<int>(corner & 0xFF), cases[i].cornerBlue, 2);
+  }
 }
 
 }  // namespace

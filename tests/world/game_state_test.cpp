@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "world/logic_game.h"
 #include "app/trace.h"
 #include "fakes.h"
+#include "world/logic_game.h"
 
 namespace {
 
@@ -99,6 +100,46 @@ TEST(GameState, RestoringAcrossASceneChangeBringsTheOldSceneBack) {
 
   restoreGameState(*t.game, t.clock, title);
   EXPECT_EQ(playOn(t, 0, 30), first);
+}
+
+bool anyEnemyDying(Game& game) {
+  bool dying = false;
+  std::apply(
+      [&](const auto&... array) {
+        ((dying = dying || std::ranges::any_of(array, [](const Enemy& e) { return e.dying; })),
+         ...);
+      },
+      game.ectl.arrays);
+  return dying;
+}
+
+// The logic-only game skips drawing, so drawing must change nothing: a game that draws and one
+// that does not play the same frames, and drawing a frame again leaves its state as it was.
+TEST(GameState, DrawingAFrameChangesNothing) {
+  bool sawExplosion = false;
+  for (const int scene : {SCENE_STAGE1, SCENE_ARENA4, SCENE_ENDING, SCENE_GAME_OVER}) {
+    SCOPED_TRACE(scene);
+    TestGame drawn;
+    TestGame undrawn;
+    undrawn.game->drawsFrames = false;
+    for (TestGame* t : {&drawn, &undrawn}) {
+      t->game->gctl.nextScene = scene;
+      ASSERT_TRUE(t->start());
+    }
+    for (int n = 0; n < 400; ++n) {
+      holdKeysOfFrame(drawn.input, n);
+      holdKeysOfFrame(undrawn.input, n);
+      drawn.frames(1);
+      undrawn.frames(1);
+      const std::uint64_t hash = hashGameState(*drawn.game, drawn.clock);
+      ASSERT_EQ(hashGameState(*undrawn.game, undrawn.clock), hash) << "frame " << n;
+      ASSERT_TRUE(drawn.game->gctl.draw());
+      ASSERT_EQ(hashGameState(*drawn.game, drawn.clock), hash) << "frame " << n;
+      sawExplosion = sawExplosion || anyEnemyDying(*drawn.game);
+    }
+    EXPECT_TRUE(undrawn.video.draws.empty());
+  }
+  EXPECT_TRUE(sawExplosion) << "an explosion's end is the drawing's state change most worth seeing";
 }
 
 TEST(GameState, HashTellsApartGamesThatDifferOnlyInWhereThePlayerWalked) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "player/player.h"
+#include "shot/projectile.h"
+
 namespace {
 
 double channelLuminance(std::uint32_t colour, int shift) {
@@ -58,6 +61,15 @@ Canvas tinted(const Canvas& picture, std::uint32_t tint) {
   return result;
 }
 
+double colourDistance(std::uint32_t a, std::uint32_t b) {
+  double sum = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const double d = static_cast<double>((a >> shift) & 0xFF) - ((b >> shift) & 0xFF);
+    sum += d * d;
+  }
+  return std::sqrt(sum);
+}
+
 std::string hex(std::uint32_t colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFF);
@@ -90,6 +102,14 @@ const Setting kSettings[] = {
       "tama11.png",   "tama3.png",    "tama13.png",   "tama2.png",    "tama14.png"}},
 };
 
+constexpr const char* kWallTile = "Wall1.png";
+constexpr const char* kLettering = "font.png";
+
+// The player's shot flies over every ground the player fights on.
+const char* const kPlayerShots[] = {
+    kShotPictureFiles[kShotKinds[Player::kShotKind].pictureSlot],
+    kShotPictureFiles[kShotKinds[Player::kShotKind].pictureSlot + 1]};
+
 // A colour covering less than this share of a background is a detail, not ground a sprite
 // flies over for long.
 constexpr double kDominantShare = 0.01;
@@ -108,6 +128,19 @@ const char* const kDisplayPictures[] = {
 constexpr std::uint32_t kLowTimeTint = 0xFFFF0000;
 
 }  // namespace
+
+std::vector<GroundColour> groundColours(const Canvas& picture, int top, int bottom) {
+  std::map<std::uint32_t, int> counts;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < picture.width(); ++x) ++counts[picture.at(x, y)];
+  }
+  const double area = static_cast<double>(picture.width()) * (bottom - top);
+  std::vector<GroundColour> result;
+  for (const auto& [colour, count] : counts) {
+    if (count >= kDominantShare * area) result.push_back({colour, count / area});
+  }
+  return result;
+}
 
 double contrastRatio(std::uint32_t a, std::uint32_t b) {
   const double la = relativeLuminance(a), lb = relativeLuminance(b);
@@ -132,9 +165,8 @@ std::vector<std::uint32_t> coloursIn(const Canvas& picture, int top, int bottom)
   return dominantColours(picture, 0, top, bottom);
 }
 
-double rimShareStandingOut(const Canvas& sprite, std::uint32_t background) {
+std::vector<int> figureLayers(const Canvas& sprite) {
   const int w = sprite.width(), h = sprite.height();
-  // kOff off the figure; on it, the layer counted in from its edge, or 0 deeper inside.
   std::vector<int> layer(static_cast<size_t>(w) * h, 0);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -151,6 +183,12 @@ double rimShareStandingOut(const Canvas& sprite, std::uint32_t background) {
     }
     layer = next;
   }
+  return layer;
+}
+
+double rimShareStandingOut(const Canvas& sprite, std::uint32_t background) {
+  const int w = sprite.width(), h = sprite.height();
+  const std::vector<int> layer = figureLayers(sprite);
   const auto layerAt = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return kOff;
     return layer[static_cast<size_t>(y) * w + x];
@@ -173,6 +211,47 @@ double rimShareStandingOut(const Canvas& sprite, std::uint32_t background) {
   return edge ? static_cast<double>(showing) / edge : 0;
 }
 
+FillReading fillAgainst(const Canvas& sprite, const std::vector<GroundColour>& ground) {
+  const std::vector<int> layer = figureLayers(sprite);
+  std::map<std::uint32_t, int> paints;
+  std::vector<std::pair<double, double>> contrasts;  // contrast, weight
+  double total = 0;
+  for (int y = 0; y < sprite.height(); ++y) {
+    for (int x = 0; x < sprite.width(); ++x) {
+      const int depth = layer[static_cast<size_t>(y) * sprite.width() + x];
+      if (depth == kOff || depth == 1) continue;
+      ++paints[sprite.at(x, y)];
+      for (const GroundColour& g : ground) {
+        contrasts.push_back(
+            {contrastRatio(seenOver(g.colour, sprite.at(x, y)), g.colour), g.share});
+        total += g.share;
+      }
+    }
+  }
+  FillReading reading;
+  if (contrasts.empty()) return reading;
+  std::sort(contrasts.begin(), contrasts.end());
+  double below = 0;
+  for (const auto& [contrast, weight] : contrasts) {
+    below += weight;
+    if (below >= total / 2) {
+      reading.medianContrast = contrast;
+      break;
+    }
+  }
+  int inside = 0;
+  for (const auto& [paint, count] : paints) inside += count;
+  for (const auto& [paint, count] : paints) {
+    if (count < kFillShare * inside) continue;
+    for (const GroundColour& g : ground) {
+      if (colourDistance(paint, g.colour) > kNearColour) continue;
+      reading.paint = paint;
+      reading.lostAgainst = g.colour;
+    }
+  }
+  return reading;
+}
+
 std::vector<std::string> legibilityFaults(const PicturesByFile& pictures) {
   std::vector<std::string> faults;
   const auto find = [&](const std::string& file) -> const Canvas* {
@@ -184,7 +263,8 @@ std::vector<std::string> legibilityFaults(const PicturesByFile& pictures) {
     return it->second;
   };
   const auto judge = [&](const Canvas& sprite, const std::string& name,
-                         const std::vector<std::uint32_t>& ground, const std::string& where) {
+                         const std::vector<std::uint32_t>& ground,
+                         const std::vector<GroundColour>& mainGround, const std::string& where) {
     for (const std::uint32_t colour : ground) {
       const double share = rimShareStandingOut(sprite, colour);
       if (share >= kRimShare) continue;
@@ -193,28 +273,55 @@ std::vector<std::string> legibilityFaults(const PicturesByFile& pictures) {
       faults.push_back(name + " vanishes against " + hex(colour) + " of " + where + ": only " +
                        figure + " of its edge shows at 3:1");
     }
+    const FillReading fill = fillAgainst(sprite, mainGround);
+    if (fill.paint) {
+      faults.push_back(name + "'s fill " + hex(*fill.paint) + " is the colour " +
+                       hex(*fill.lostAgainst) + " of " + where);
+    }
+    if (fill.medianContrast < kLeastFillContrast) {
+      char ratio[16];
+      std::snprintf(ratio, sizeof ratio, "%.2f:1", fill.medianContrast);
+      faults.push_back(name + "'s fill is lost on " + where + ": its median contrast is " + ratio);
+    }
   };
   for (const Setting& setting : kSettings) {
     for (const std::string& background : setting.backgrounds) {
       const Canvas* ground = find(background);
       if (!ground) continue;
       const auto colours = dominantColours(*ground, kDominantShare, 0, ground->height());
-      for (const std::string& file : setting.sprites) {
-        if (const Canvas* sprite = find(file)) judge(*sprite, file, colours, background);
+      // Sprites live in front of the backdrop; over the walls they pass only at the edges of
+      // their moves, where their edge alone must show.
+      const auto mainColours = background == kWallTile
+                                   ? std::vector<GroundColour>{}
+                                   : groundColours(*ground, 0, ground->height());
+      std::vector<std::string> sprites = setting.sprites;
+      sprites.insert(sprites.end(), std::begin(kPlayerShots), std::end(kPlayerShots));
+      for (const std::string& file : sprites) {
+        if (const Canvas* sprite = find(file)) {
+          // Lettering's strokes are too thin to carry a fill: its edge alone is judged.
+          judge(*sprite, file, colours,
+                file == kLettering ? std::vector<GroundColour>{} : mainColours, background);
+        }
       }
     }
   }
   for (const char* background : kDisplayBackgrounds) {
     const Canvas* ground = find(background);
     if (!ground) continue;
-    const auto colours = coloursIn(*ground, 0, std::min(kDisplayRows, ground->height()));
+    const int rows = std::min(kDisplayRows, ground->height());
+    // Every colour there must leave the edge showing; the fill reads against the main ones.
+    const auto colours = coloursIn(*ground, 0, rows);
+    const auto mainColours = groundColours(*ground, 0, rows);
     const std::string where = std::string("the top rows of ") + background;
     for (const char* file : kDisplayPictures) {
       const Canvas* picture = find(file);
       if (!picture) continue;
-      judge(*picture, file, colours, where);
-      if (std::string(file).starts_with("count")) {
-        judge(tinted(*picture, kLowTimeTint), std::string(file) + " in red", colours, where);
+      // A gauge's empty part is dark glass by design; its outline and level carry it.
+      const bool digit = std::string(file).starts_with("count");
+      judge(*picture, file, colours, digit ? mainColours : std::vector<GroundColour>{}, where);
+      if (digit) {
+        // The last minute's tint is the game's; its digits read by their outline.
+        judge(tinted(*picture, kLowTimeTint), std::string(file) + " in red", colours, {}, where);
       }
     }
   }

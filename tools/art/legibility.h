@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,27 @@ std::vector<std::uint32_t> coloursIn(const Canvas& picture, int top, int bottom)
 constexpr double kLeastContrast = 3.0;
 constexpr double kRimShare = 0.9;
 double rimShareStandingOut(const Canvas& sprite, std::uint32_t background);
+
+// Inside its edge a sprite must read by its fill too, against a ground's main colours (each
+// with its share of the ground): its body's paint (a colour covering kFillShare of its inside)
+// may lie within kNearColour (RGB distance) of none of them, and the median contrast of its
+// inside with the ground, every main colour counted by its share, must be kLeastFillContrast
+// or more. A figure too thin to have an inside passes.
+constexpr double kFillShare = 0.2;
+constexpr double kNearColour = 24;
+constexpr double kLeastFillContrast = 1.5;
+struct GroundColour {
+  std::uint32_t colour;
+  double share;
+};
+struct FillReading {
+  std::optional<std::uint32_t> paint;        // body paint that is a ground colour
+  std::optional<std::uint32_t> lostAgainst;  // that ground colour
+  double medianContrast = 21;
+};
+// The colours that cover more than 1% of the rows from `top` to `bottom` - 1, with their shares.
+std::vector<GroundColour> groundColours(const Canvas& picture, int top, int bottom);
+FillReading fillAgainst(const Canvas& sprite, const std::vector<GroundColour>& ground);
 
 // The game's pictures by file name; every complaint names the picture, the background and
 // the colour it vanishes against. Empty when all is legible.

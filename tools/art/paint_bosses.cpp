@@ -16,12 +16,16 @@ std::string numbered(const char* format, int n) {
 // ---- The first boss: a mother cat as big as her 256 x 256 box, facing left. Her spread
 // shot leaves from (92, 140) of the picture, so her mouth is there.
 
+// A grey tabby: her arena's setting sun is orange.
+constexpr std::uint32_t kFur = pal::silver;
+constexpr std::uint32_t kFurDark = pal::grey;
+
 enum class CatPose { StepA, StepB, Calling, Hissing };
 
 void catLeg(Canvas& c, double x, double top, bool lifted) {
   const double bottom = lifted ? 222 : 252;
   c.fillRect(static_cast<int>(x) - 12, static_cast<int>(top), 24,
-             static_cast<int>(bottom - top - 6), pal::orange);
+             static_cast<int>(bottom - top - 6), kFur);
   c.fillEllipse(x, bottom - 6, 15, 8, pal::beige);
   for (int toe = -1; toe <= 1; ++toe)
     c.line(x + toe * 6, bottom - 9, x + toe * 6, bottom - 3, pal::tan);
@@ -34,35 +38,35 @@ void cat(Canvas& canvas, CatPose pose) {
   for (int k = 0; k <= 40; ++k) {
     const double t = k / 40.0;
     const double x = 222 + 20 * std::sin(t * 2.2), y = 175 - 120 * t;
-    c.fillCircle(x, y, 11, pal::orange);
+    c.fillCircle(x, y, 11, kFur);
   }
   c.fillCircle(222 + 20 * std::sin(2.2), 55, 11, pal::beige);
   // Far legs first, darker.
   catLeg(c, 120 - stride, 200, false);
   catLeg(c, 200 + stride, 200, false);
-  c.recolour(pal::orange, pal::rust);
+  c.recolour(kFur, kFurDark);
   // Body, near legs, belly.
   if (pose == CatPose::Hissing) {
     // Fur bristling along the back.
     for (int k = 0; k < 7; ++k) {
       const double x = 120 + k * 18, y = 128.0 + std::abs(k - 3) * 3;
-      c.fillPolygon({{x - 8, y + 8}, {x, y - 14}, {x + 8, y + 8}}, pal::orange);
+      c.fillPolygon({{x - 8, y + 8}, {x, y - 14}, {x + 8, y + 8}}, kFur);
     }
   }
-  c.fillEllipse(160, 178, 82, 56, pal::orange);
-  for (int k = 0; k < 4; ++k) c.arc(150 + k * 22, 150, 30, 5, 240, 300, pal::rust);
+  c.fillEllipse(160, 178, 82, 56, kFur);
+  for (int k = 0; k < 4; ++k) c.arc(150 + k * 22, 150, 30, 5, 240, 300, kFurDark);
   catLeg(c, 96 + stride, 205, pose == CatPose::Calling);
   catLeg(c, 176 - stride, 205, false);
   c.fillEllipse(150, 200, 56, 24, pal::beige);
   // Head with cheek fluff and ears.
-  c.fillPolygon({{36, 92}, {42, 26}, {86, 62}}, pal::orange);
-  c.fillPolygon({{104, 60}, {140, 24}, {150, 90}}, pal::orange);
+  c.fillPolygon({{36, 92}, {42, 26}, {86, 62}}, kFur);
+  c.fillPolygon({{104, 60}, {140, 24}, {150, 90}}, kFur);
   c.fillPolygon({{46, 78}, {48, 42}, {72, 64}}, pal::pink);
   c.fillPolygon({{114, 62}, {136, 40}, {140, 80}}, pal::pink);
-  c.fillCircle(92, 112, 58, pal::orange);
-  c.fillEllipse(40, 138, 16, 20, pal::orange);
-  c.fillEllipse(146, 138, 14, 20, pal::orange);
-  for (int k = -1; k <= 1; ++k) c.line(92 + k * 12, 58, 92 + k * 10, 78, pal::rust, 4);
+  c.fillCircle(92, 112, 58, kFur);
+  c.fillEllipse(40, 138, 16, 20, kFur);
+  c.fillEllipse(146, 138, 14, 20, kFur);
+  for (int k = -1; k <= 1; ++k) c.line(92 + k * 12, 58, 92 + k * 10, 78, kFurDark, 4);
   c.fillEllipse(86, 138, 26, 18, pal::beige);
   // Eyes.
   const bool happy = pose == CatPose::Calling;
@@ -303,7 +307,8 @@ void addBossPictures(PictureBook& book) {
   for (int n = 0; n < 9; ++n) {
     const MaidenPose pose = kMaiden[n];
     book.push_back({numbered("miko%02d.png", n + 1), 64, 64,
-                    [pose](Canvas& c, const Studio& s) { paintMaiden(c, s, pose); }});
+                    recoloured([pose](Canvas& c, const Studio& s) { paintMaiden(c, s, pose); },
+                               {{pal::red, pal::magenta}})});
   }
   for (int n = 0; n < 9; ++n) {
     const MaidenPose pose = kMaiden[n];

@@ -17,17 +17,40 @@ Painter walker(const char* head, const char* body, int x) {
   };
 }
 
+// The pandas are red pandas: white fur would be the clouds' colour, black the caves'.
+void redPanda(Canvas& f) {
+  f.recolour(pal::white, pal::orange);
+  f.recolour(pal::shadow, pal::darkBrown);
+}
+
+Painter pandaWalker(const char* body) {
+  return [=](Canvas& c, const Studio& s) {
+    Canvas f = figure(s, 32, 32, {{"panda head", 10, 5}, {body, 10, 19}});
+    redPanda(f);
+    c.paste(f, 0, 0);
+  };
+}
+
 // Kittens fill their 32 x 32 box.
+// The kittens are grey tabbies like their mother: their arena's setting sun is orange.
+void greyTabby(Canvas& f) {
+  f.recolour(pal::orange, pal::silver);
+  f.recolour(pal::rust, pal::grey);
+}
+
 Painter kitten(const char* body, bool mouthOpen) {
   return [=](Canvas& c, const Studio& s) {
     Canvas f = figure(s, 32, 32, {{body, 10, 20}, {"kitten head", 1, 11}});
     if (mouthOpen) f.paste(s.art.grid("kitten mouth open"), 6, 20);
+    greyTabby(f);
     c.paste(f, 0, 0);
   };
 }
 
 void sittingKitten(Canvas& c, const Studio& s) {
-  c.paste(figure(s, 32, 32, {{"kitten sit body", 10, 21}, {"kitten head", 4, 11}}), 0, 0);
+  Canvas f = figure(s, 32, 32, {{"kitten sit body", 10, 21}, {"kitten head", 4, 11}});
+  greyTabby(f);
+  c.paste(f, 0, 0);
 }
 
 // The hound's 27 x 27 box: columns 6..32 facing left, 5..31 mirrored, rows 7..33.
@@ -140,6 +163,7 @@ void moon(Canvas& c, const Studio&) {
 // mirrored, rows 30..64.
 void copterPanda(Canvas& c, const Studio& s) {
   Canvas f = figure(s, 64, 128, {{"panda head", 22, 38}, {"panda body2", 22, 52}});
+  redPanda(f);
   Canvas copter(64, 128);
   copter.fillRect(31, 32, 2, 7, pal::green);
   copter.fillRect(20, 30, 24, 2, pal::lime);
@@ -162,7 +186,7 @@ Painter startSign(int step) {
     f.fillRect(19 - lift * 2, 58 - lift, 8, 4, pal::red);
     f.fillRect(37 + lift * 2, 58 - (1 - lift), 8, 4, pal::red);
     f.fillRect(9, 22, 46, 24, pal::brown);
-    f.fillRect(11, 24, 42, 20, step == 2 ? pal::cream : pal::beige);
+    f.fillRect(11, 24, 42, 20, step == 2 ? pal::yellow : pal::beige);
     f.fillRect(11, 42, 42, 2, pal::tan);
     f.outline(pal::ink);
     const std::uint32_t letters = step == 2 ? pal::orange : pal::red;
@@ -238,29 +262,35 @@ Painter painter(void (*paint)(Canvas&, const Studio&)) {
 
 }  // namespace
 
+// Colours kept off the skies, clouds, caves and sunsets they are seen on (a light rim takes
+// its body's hue).
+const ColourSwaps kBatFur = {{pal::violet, pal::wine}, {pal::lavender, pal::blush}};
+const ColourSwaps kHarvestMoon = {{pal::yellow, pal::orange}, {pal::gold, pal::rust}};
+const ColourSwaps kImpSkin = {{pal::violet, pal::green}, {pal::paleSky, pal::pink}};
+
 void addEnemyPictures(PictureBook& book) {
   const size_t first = book.size();
-  book.push_back({"tavori1.png", 32, 64, bat(false)});
-  book.push_back({"tavori2.png", 32, 64, bat(true)});
+  book.push_back({"tavori1.png", 32, 64, recoloured(bat(false), kBatFur)});
+  book.push_back({"tavori2.png", 32, 64, recoloured(bat(true), kBatFur)});
   book.push_back({"pandaf.png", 64, 128, painter(copterPanda)});
-  book.push_back({"pakkun.png", 64, 32, painter(mole)});
-  book.push_back({"moong1.png", 64, 64, painter(moon)});
-  book.push_back({"bemuro1.png", 64, 64, imp(false)});
-  book.push_back({"bemuro2.png", 64, 64, imp(true)});
+  book.push_back({"pakkun.png", 64, 32, recoloured(painter(mole), {{pal::slate, pal::brown}})});
+  book.push_back({"moong1.png", 64, 64, recoloured(painter(moon), kHarvestMoon)});
+  book.push_back({"bemuro1.png", 64, 64, recoloured(imp(false), kImpSkin)});
+  book.push_back({"bemuro2.png", 64, 64, recoloured(imp(true), kImpSkin)});
   book.push_back({"dog1.png", 64, 64, hound("dog body1")});
   book.push_back({"dog2.png", 64, 64, hound("dog body2")});
   book.push_back({"dog.png", 64, 64, painter(sittingHound)});
   book.push_back({"haku.png", 32, 64, frog(FrogFace::Resting)});
   book.push_back({"hatu1.png", 32, 64, frog(FrogFace::Bubble)});
   book.push_back({"tyun1.png", 32, 64, frog(FrogFace::Seed)});
-  book.push_back({"panda1.png", 32, 32, walker("panda head", "panda body1", 10)});
-  book.push_back({"panda2.png", 32, 32, walker("panda head", "panda body2", 10)});
+  book.push_back({"panda1.png", 32, 32, pandaWalker("panda body1")});
+  book.push_back({"panda2.png", 32, 32, pandaWalker("panda body2")});
   book.push_back({"kuma1.png", 32, 32, walker("bear head", "bear body1", 9)});
   book.push_back({"kuma2.png", 32, 32, walker("bear head", "bear body2", 9)});
   for (int step = 0; step < 3; ++step) {
     book.push_back({"start" + std::to_string(step + 1) + ".png", 64, 64, startSign(step)});
   }
-  book.push_back({"boss1.png", 64, 64, painter(bossGate)});
+  book.push_back({"boss1.png", 64, 64, recoloured(painter(bossGate), {{pal::plum, pal::wine}})});
   book.push_back({"nekos1.png", 32, 32, kitten("kitten body1", false)});
   book.push_back({"nekos2.png", 32, 32, kitten("kitten body2", false)});
   book.push_back({"nekos3.png", 32, 32, painter(sittingKitten)});

@@ -141,6 +141,13 @@ void lightRim(Canvas& c) {
   }
 }
 
+Painter recoloured(Painter paint, ColourSwaps swaps) {
+  return [paint, swaps](Canvas& c, const Studio& s) {
+    paint(c, s);
+    for (const auto& [from, to] : swaps) c.recolour(from, to);
+  };
+}
+
 Painter rimmed(Painter paint) {
   return [paint](Canvas& c, const Studio& s) {
     paint(c, s);

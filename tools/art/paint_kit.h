@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/canvas.h"
 #include "art/painters.h"
@@ -40,6 +42,10 @@ void logo(Canvas& c, const Studio& studio, const std::string& text, int cx, int 
 // figure against light ground, the rim against dark ground.
 void lightRim(Canvas& c);
 Painter rimmed(Painter paint);
+// Paints, then swaps colours: for a picture that would otherwise share its body's colour with
+// a ground it is shown on.
+using ColourSwaps = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+Painter recoloured(Painter paint, ColourSwaps swaps);
 // Resamples to a new size, each new pixel taking the old pixel under its centre, as the
 // game's loader and renderer do; a picture stretched here and shrunk back by the game comes
 // out pixel for pixel.

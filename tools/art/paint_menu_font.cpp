@@ -1,5 +1,6 @@
 #include "art/painters.h"
 #include "art/palette.h"
+#include "game/menu_font_sheet.h"
 
 // The lettering the game draws at run time: each character the font has, white in an ink
 // outline at twice its grid size, centred in a 32 x 32 cell of a 16-column sheet in ASCII
@@ -8,33 +9,23 @@
 
 namespace {
 
-constexpr int kCell = 32;
-constexpr int kColumns = 16;
-constexpr int kFirst = ' ';
-constexpr int kShade = 126;
-constexpr int kBlock = 127;
+using namespace menu_font;
+
 constexpr const char* kLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,!?-_:'/()+";
 
-void cellCorner(int code, int& x, int& y) {
-  x = (code - kFirst) % kColumns * kCell;
-  y = (code - kFirst) / kColumns * kCell;
-}
-
 void paintFont(Canvas& c, const Studio& s) {
   for (const char* letter = kLetters; *letter; ++letter) {
-    int x = 0, y = 0;
-    cellCorner(*letter, x, y);
-    s.font.drawCentred(c, std::string_view(letter, 1), x + kCell / 2, y + 6, pal::white, pal::ink,
-                       2);
+    const CellCorner at = cellCorner(*letter);
+    s.font.drawCentred(c, std::string_view(letter, 1), at.x + kCell / 2, at.y + 6, pal::white,
+                       pal::ink, 2);
   }
-  int x = 0, y = 0;
-  cellCorner(kBlock, x, y);
-  c.fillRect(x, y, kCell, kCell, pal::ink);
-  c.fillRect(x + 1, y + 1, kCell - 2, kCell - 2, pal::white);
-  cellCorner(kShade, x, y);
-  c.fillRect(x, y, kCell, kCell, pal::white);
-  c.fillRect(x + 1, y + 1, kCell - 2, kCell - 2, pal::ink);
+  const CellCorner block = cellCorner(kBlock);
+  c.fillRect(block.x, block.y, kCell, kCell, pal::ink);
+  c.fillRect(block.x + 1, block.y + 1, kCell - 2, kCell - 2, pal::white);
+  const CellCorner shade = cellCorner(kShade);
+  c.fillRect(shade.x, shade.y, kCell, kCell, pal::white);
+  c.fillRect(shade.x + 1, shade.y + 1, kCell - 2, kCell - 2, pal::ink);
 }
 
 }  // namespace

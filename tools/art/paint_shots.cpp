@@ -80,16 +80,16 @@ void charm(Canvas& c, const Studio&) {
   c.paste(f, 0, 0);
 }
 
-// The player's shot, flying right: a beam bolt; the second picture flickers brighter.
+// The player's shot, flying right: a beam bolt; the second picture flickers brighter. Its
+// green body and dark outline keep it apart from the skies, sunsets and caves it crosses.
 Painter bolt(bool bright) {
   return [=](Canvas& c, const Studio&) {
     Canvas f(16, 16);
-    f.fillEllipse(9, 8, 6.5, 4, bright ? pal::ice : pal::sky);
-    f.fillPolygon({{1, 6}, {6, 5}, {6, 11}, {1, 10}}, pal::glowSky);
-    f.fillEllipse(10, 8, 4, 2, pal::white);
-    f.outline(pal::deepTeal);
+    f.fillEllipse(9, 8, 5.5, 4, pal::green);
+    f.fillEllipse(10, 8, 2.5, 1.5, bright ? pal::white : pal::yellow);
+    f.outline(pal::ink);
+    c.fillPolygon({{0, 6}, {5, 5}, {5, 11}, {0, 10}}, pal::glowYellow);
     c.paste(f, 0, 0);
-    if (bright) c.set(14, 4, pal::white);
   };
 }
 
@@ -161,16 +161,17 @@ void flames(Canvas& c, int height, bool pillar) {
   }
 }
 
+// The mother cat's head, grey like her, in a pink halo: her arena's sun is orange and yellow.
 void catHead(Canvas& c, const Studio&) {
   Canvas f(64, 64);
-  f.fillCircle(32, 30, 4, pal::glowYellow);
-  f.fillPolygon({{12, 26}, {14, 4}, {28, 16}}, pal::orange);
-  f.fillPolygon({{36, 16}, {50, 4}, {52, 26}}, pal::orange);
+  f.fillCircle(32, 30, 4, pal::glowPink);
+  f.fillPolygon({{12, 26}, {14, 4}, {28, 16}}, pal::silver);
+  f.fillPolygon({{36, 16}, {50, 4}, {52, 26}}, pal::silver);
   f.fillPolygon({{16, 18}, {17, 9}, {24, 15}}, pal::pink);
   f.fillPolygon({{40, 15}, {47, 9}, {48, 18}}, pal::pink);
-  f.fillCircle(32, 34, 22, pal::orange);
+  f.fillCircle(32, 34, 22, pal::silver);
   f.fillEllipse(32, 44, 12, 8, pal::beige);
-  for (int k = -1; k <= 1; ++k) f.line(32 + k * 5, 13, 32 + k * 4, 20, pal::rust, 2);
+  for (int k = -1; k <= 1; ++k) f.line(32 + k * 5, 13, 32 + k * 4, 20, pal::grey, 2);
   for (const double ex : {23.0, 41.0}) {
     f.fillEllipse(ex, 32, 5, 6, pal::lime);
     f.fillEllipse(ex, 32, 1.5, 5, pal::ink);
@@ -180,7 +181,7 @@ void catHead(Canvas& c, const Studio&) {
   f.fillPolygon({{29, 39}, {35, 39}, {32, 42}}, pal::pink);
   f.fillEllipse(32, 47, 4, 3, pal::wine);
   f.outline(pal::ink);
-  c.fillCircle(32, 34, 30, pal::glowYellow);
+  c.fillCircle(32, 34, 30, pal::glowPink);
   c.paste(f, 0, 0);
 }
 
@@ -267,20 +268,27 @@ Painter painter(void (*paint)(Canvas&, const Studio&)) {
 
 void addShotPictures(PictureBook& book) {
   // The enemies' shots wear a light rim inside their ink, so they show on every ground.
-  book.push_back({"tama1.png", 16, 16, rimmed(orb(pal::red, pal::pink))});
+  // The arenas' sun is red, orange and yellow: the bosses' shots keep off those colours.
+  book.push_back({"tama1.png", 16, 16, rimmed(orb(pal::magenta, pal::pink))});
   book.push_back({"tama12.png", 16, 16, rimmed(orb(pal::royal, pal::sky))});
   book.push_back({"tama3.png", 16, 16, rimmed(starShot(4, pal::lime, 3))});
   book.push_back({"tama13.png", 16, 16, rimmed(painter(diamond))});
-  book.push_back({"tama2.png", 16, 16, rimmed(starShot(5, pal::orange, 3.5))});
-  book.push_back({"tama14.png", 16, 16, rimmed(painter(bouncer))});
+  book.push_back({"tama2.png", 16, 16, rimmed(starShot(5, pal::teal, 3.5))});
+  book.push_back(
+      {"tama14.png", 16, 16, rimmed(recoloured(painter(bouncer), {{pal::yellow, pal::sky}}))});
   book.push_back({"tama11.png", 16, 16, rimmed(painter(blinker))});
-  book.push_back({"tama5.png", 16, 16, rimmed(painter(charm))});
-  book.push_back({"d1.png", 16, 16, bolt(false)});
-  book.push_back({"d2.png", 16, 16, bolt(true)});
+  book.push_back(
+      {"tama5.png", 16, 16, rimmed(recoloured(painter(charm), {{pal::red, pal::magenta}}))});
+  book.push_back({"d1.png", 16, 16, rimmed(bolt(false))});
+  book.push_back({"d2.png", 16, 16, rimmed(bolt(true))});
   book.push_back({"oil8.png", 16, 16, rimmed(oilDrop(16))});
-  book.push_back({"hatu2.png", 32, 32, rimmed(painter(bubble))});
-  book.push_back({"tyun2.png", 32, 32, rimmed(painter(seed))});
-  book.push_back({"tama4.png", 32, 32, rimmed(painter(spiritOrb))});
+  book.push_back(
+      {"hatu2.png", 32, 32, rimmed(recoloured(painter(bubble), {{pal::lime, pal::green}}))});
+  book.push_back(
+      {"tyun2.png", 32, 32,
+       rimmed(recoloured(painter(seed), {{pal::ice, pal::yellow}, {pal::teal, pal::forest}}))});
+  book.push_back(
+      {"tama4.png", 32, 32, rimmed(recoloured(painter(spiritOrb), {{pal::red, pal::magenta}}))});
   book.push_back({"oil7.png", 32, 32, rimmed(oilDrop(32))});
   book.push_back({"neko5.png", 64, 64, rimmed(painter(catHead))});
   book.push_back({"tama6.png", 64, 64, rimmed(painter(marker))});

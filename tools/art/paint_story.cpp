@@ -11,6 +11,9 @@
 
 namespace {
 
+// Only the four game buttons move on from these pictures; the arrows and Escape do not.
+constexpr const char* kGoOn = "PRESS Z, X, C OR V";
+
 constexpr int kGround = 336;
 
 void machine(Canvas& c, const Studio& s, int x, int ground, int scale, const char* legs = "stand",
@@ -162,7 +165,7 @@ void theEnd(Canvas& c, const Studio& s) {
   bottle.outline(pal::ink);
   c.paste(bottle, 400, kGround - 88);
   logo(c, s, "THE END", 250, 90, 6);
-  s.font.drawCentred(c, "PRESS ANY BUTTON", 320, 392, pal::yellow, pal::ink, 2);
+  s.font.drawCentred(c, kGoOn, 320, 392, pal::yellow, pal::ink, 2);
   s.font.drawCentred(c, "THANK YOU FOR PLAYING", 320, 446, pal::white, pal::ink, 2);
 }
 
@@ -188,7 +191,7 @@ void gameOver(Canvas& c, const Studio& s) {
   c.fillCircle(370, 360, 12, pal::glowWhite);
   c.fillCircle(384, 338, 9, pal::glowWhite);
   logo(c, s, "GAME OVER", 320, 140, 7, {pal::blush, pal::pink, pal::red});
-  s.font.drawCentred(c, "PRESS ANY BUTTON", 320, 300, pal::white, pal::ink, 2);
+  s.font.drawCentred(c, kGoOn, 320, 300, pal::white, pal::ink, 2);
 }
 
 Painter painter(void (*paint)(Canvas&, const Studio&)) {

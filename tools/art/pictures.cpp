@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "art/game_pictures.h"
 #include "art/legibility.h"
 #include "art/painters.h"
 #include "art/palette.h"
@@ -117,7 +118,10 @@ bool writePictures(const std::filesystem::path& assetsDir, const std::filesystem
   }
   PicturesByFile byFile;
   for (const Painted& p : painted) byFile[p.file] = &p.picture;
-  const std::vector<std::string> faults = legibilityFaults(byFile);
+  std::vector<std::string> faults = legibilityFaults(byFile);
+  for (const std::string& file : picturesTheGameLoads()) {
+    if (!byFile.count(file)) faults.push_back("the game loads " + file + ", which nothing paints");
+  }
   for (const std::string& fault : faults)
     std::fprintf(stderr, "zelvo_datagen: %s\n", fault.c_str());
   // Set ZELVO_CONTACT_SHEET to a file name to get every picture on one labelled sheet.

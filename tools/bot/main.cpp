@@ -160,9 +160,9 @@ std::string legText(const char* name, const LegResult& leg) {
   for (std::uint8_t k : leg.keys) appendFrame(runs, k);
   char header[256];
   std::snprintf(header, sizeof header,
-                "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s (%lld frames "
-                "searched)\n",
-                name, leg.keys.size(), leg.hpLeft, leg.seconds, leg.framesSearched);
+                "# %s: %zu frames, %d hit points left; found by zelvo_bot in %.1f s (%.1f s of "
+                "CPU, %lld frames searched)\n",
+                name, leg.keys.size(), leg.hpLeft, leg.seconds, leg.cpuSeconds, leg.framesSearched);
   return header + formatInputScript(runs);
 }
 
@@ -225,8 +225,8 @@ int main(int argc, char** argv) {
     const GameState legStart = game.save();
     const LegResult leg = findLeg(game, helpers, o, n == 0 ? o.seed : std::string());
     if (!leg.found) {
-      std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s\n", legName(scene),
-                   leg.why.c_str(), leg.seconds);
+      std::fprintf(stderr, "zelvo_bot: %s not found: %s, after %.1f s (%.1f s of CPU)\n",
+                   legName(scene), leg.why.c_str(), leg.seconds, leg.cpuSeconds);
       return 1;
     }
     for (LogicGame* helper : helpers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -120,30 +121,9 @@ bool goalRequested(const LogicGame& game, const Leg& leg) {
 }
 
 // The key enemy of the scene, or none once it is gone.
-const Enemy* keyEnemy(Game& game) {
-  auto first = [](auto& array) -> const Enemy* { return array.empty() ? nullptr : &array[0]; };
-  switch (game.gctl.scene) {
-    case SCENE_TITLE:
-      return first(game.ectl.enemiesOf<StartSign>());
-    case SCENE_STAGE1:
-    case SCENE_STAGE2:
-    case SCENE_STAGE3:
-      return first(game.ectl.enemiesOf<BossGate>());
-    case SCENE_ARENA1:
-      return first(game.ectl.enemiesOf<Boss1>());
-    case SCENE_ARENA2:
-      return first(game.ectl.enemiesOf<Boss2>());
-    case SCENE_ARENA3:
-      return first(game.ectl.enemiesOf<Boss3>());
-    case SCENE_ARENA4:
-      return first(game.ectl.enemiesOf<Boss4>());
-    default:
-      return nullptr;
-  }
-}
-
-bool isStage(int scene) {
-  return scene >= SCENE_STAGE1 && scene <= SCENE_STAGE3;
+const Enemy* keyEnemy(const Game& game) {
+  const int kind = game.gctl.keyEnemyKind();
+  return kind == 0 ? nullptr : game.ectl.firstEnemy(kind);
 }
 
 // Stages: cells left along the route; arenas and the title: the key enemy's hit points, with the
@@ -234,13 +214,10 @@ std::vector<std::uint8_t> keysOf(const std::shared_ptr<const PathNode>& path, in
 }
 
 // A stage's route leads to the gate's floor.
-std::optional<Route> routeOf(Game& game) {
+std::optional<Route> routeOf(const Game& game) {
   const Enemy* gate = keyEnemy(game);
   if (!isStage(game.gctl.scene) || !gate) return std::nullopt;
-  const TileMap* map = nullptr;
-  if (game.gctl.scene == SCENE_STAGE1) map = &game.gctl.ma1;
-  if (game.gctl.scene == SCENE_STAGE2) map = &game.gctl.ma2;
-  if (game.gctl.scene == SCENE_STAGE3) map = &game.gctl.ma3;
+  const TileMap* map = game.gctl.sceneMap(game.gctl.scene);
   const int column = static_cast<int>(gate->x / kCellSize);
   int row = static_cast<int>((gate->y + gate->height) / kCellSize);
   while (row < map->shape().rows && map->cellAt(column, row) == 0) ++row;
@@ -251,41 +228,24 @@ double secondsSince(WallClock::time_point start) {
   return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
+// The processor time of the whole process, every search thread's.
+double cpuSecondsSince(std::clock_t start) {
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 }  // namespace
 
 int sceneAfter(int scene) {
-  switch (scene) {
-    case SCENE_TITLE:
-      return SCENE_STAGE1;
-    case SCENE_STAGE1:
-      return SCENE_ARENA1;
-    case SCENE_ARENA1:
-      return SCENE_STAGE2;
-    case SCENE_STAGE2:
-      return SCENE_ARENA2;
-    case SCENE_ARENA2:
-      return SCENE_STAGE3;
-    case SCENE_STAGE3:
-      return SCENE_ARENA3;
-    case SCENE_ARENA3:
-      return SCENE_ARENA4;
-    case SCENE_ARENA4:
-      return SCENE_ENDING;
-    case SCENE_ENDING:
-      return SCENE_TITLE;
-    default:
-      return -1;
-  }
+  return scene == SCENE_GAME_OVER ? -1 : sceneInfo(scene).next;
 }
 
 const char* legName(int scene) {
-  static const char* const kNames[] = {"title",   "stage 1", "stage 2", "stage 3", "ending",
-                                       "arena 1", "arena 2", "arena 3", "arena 4", "game over"};
-  return scene >= 0 && scene <= 9 ? kNames[scene] : "?";
+  return sceneInfo(scene).name;
 }
 
 LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   const auto start = WallClock::now();
+  const std::clock_t cpuStart = std::clock();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   LegResult result;
   for (std::uint8_t k : keys) {
@@ -298,6 +258,7 @@ LegResult playKeys(LogicGame& game, const std::vector<std::uint8_t>& keys) {
   result.found = finishLeg(game, leg, result.keys, result.hpLeft);
   result.framesSearched = static_cast<long long>(result.keys.size());
   result.seconds = secondsSince(start);
+  result.cpuSeconds = cpuSecondsSince(cpuStart);
   if (!result.found) result.why = "the keys do not beat the leg alive";
   return result;
 }
@@ -357,6 +318,7 @@ std::vector<Expansion> expandBeam(const std::vector<LogicGame*>& games, const Le
 LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream& progress,
                     const std::vector<LogicGame*>& helpers) {
   const auto start = WallClock::now();
+  const std::clock_t cpuStart = std::clock();
   const Leg leg{game.game->gctl.scene, sceneAfter(game.game->gctl.scene)};
   const std::optional<Route> route = routeOf(*game.game);
   const Scorer score{route ? &*route : nullptr, game.game->player.hp};
@@ -387,6 +349,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
         result.found = true;
         result.keys = keys;
         result.seconds = secondsSince(start);
+        result.cpuSeconds = cpuSecondsSince(cpuStart);
         return result;
       }
       if (!e.kept || !seen.insert(e.look).second) continue;
@@ -402,7 +365,7 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
     beam.clear();
     for (Candidate& child : children) {
       if (static_cast<int>(beam.size()) >= options.beamWidth) break;
-      const PlayerValues& p = child.state.player;
+      const PlayerState& p = child.state.player;
       int& here = onCell[{static_cast<int>(p.x) / kCellSize, static_cast<int>(p.y) / kCellSize}];
       if (here >= perCell) continue;
       ++here;
@@ -415,16 +378,19 @@ LegResult searchLeg(LogicGame& game, const SearchOptions& options, std::ostream&
       progress << legName(leg.scene) << ": " << result.framesSearched << " frames searched, "
                << depth * options.actionFrames << " frames deep, "
                << describe(beam.front(), route.has_value()) << ", " << std::fixed
-               << std::setprecision(1) << elapsed << " s" << std::defaultfloat << std::endl;
+               << std::setprecision(1) << elapsed << " s (" << cpuSecondsSince(cpuStart)
+               << " s of CPU)" << std::defaultfloat << std::endl;
     }
     if (result.framesSearched > options.frameBudget) {
       result.why = "not found within " + std::to_string(options.frameBudget) +
                    " searched frames (" + describe(beam.front(), route.has_value()) + ")";
       result.seconds = elapsed;
+      result.cpuSeconds = cpuSecondsSince(cpuStart);
       return result;
     }
   }
   result.why = "every branch died or came back to a place already searched";
   result.seconds = secondsSince(start);
+  result.cpuSeconds = cpuSecondsSince(cpuStart);
   return result;
 }

@@ -20,8 +20,9 @@ struct LegResult {
   std::vector<std::uint8_t> keys;  // one entry a frame, from the leg's start to its next scene
   int hpLeft = 0;
   long long framesSearched = 0;
-  double seconds = 0;
-  std::string why;  // what went wrong when nothing was found
+  double seconds = 0;     // of the wall clock
+  double cpuSeconds = 0;  // of every search thread together
+  std::string why;        // what went wrong when nothing was found
 };
 
 // The scene that follows `scene` when its key enemy is gone; -1 for the game over.

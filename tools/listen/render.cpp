@@ -90,6 +90,8 @@ bool renderSound(const RenderRequest& request, Rendering& out, std::string& erro
     error = "cannot load " + request.file + ": " + Mix_GetError();
     return false;
   }
+  // The file's own level: the game's gains are its mixer's business, not the file's.
+  Mix_VolumeMusic(MIX_MAX_VOLUME);
   Mix_SetPostMix(keepMix, &capture);
   const int played = piece ? Mix_PlayMusic(piece, request.plays == 0 ? -1 : request.plays)
                            : Mix_PlayChannel(-1, effect, 0);

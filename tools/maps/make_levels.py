@@ -2,28 +2,25 @@
 """Builds the level texts in assets/maps from the layouts below.
 
 Each stage is drawn on its whole grid and cut into 20 x 15 screen blocks; a block file that
-several blocks share (sky, solid ground, the stage-3 shaft) is written once. Before writing,
-every stage is checked: the walking enemies start in free cells above solid ground, and the
-player can get from the start cell (5, 0) to the stage's gate with plain walks and jumps.
+several blocks share (sky, solid ground, the stage-3 shaft) is written once. Every enemy's start
+cells, listed by the build from the game's own layouts (build/enemy_dens.txt), are kept free.
+The texts are written to a scratch folder first and checked there by the build's
+zelvo_check_levels (enemy pockets, the route to the gate, the view, the shafts); only texts
+that pass replace those in assets/maps.
 
-Run it from anywhere: python3 tools/maps/make_levels.py [--show]
+Build once, then run it from anywhere: python3 tools/maps/make_levels.py [--build DIR] [--show]
 """
 import os
-import re
+import shutil
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 OUT = os.path.join(ROOT, 'assets', 'maps')
 
 BW, BH = 20, 15          # cells of a screen block
-JUMP = 3                 # rows a full jump clears
-FALLING_KINDS = {1, 3, 7, 8, 9, 10, 11, 12, 13}   # start in the falling mode
-# Stage 2's layout puts a walker in the rock left of the shaft. Enemies move only while on the
-# screen, and no view of the route comes near it, so it sleeps there unseen.
-BURIED = {('stage 2', (10, 26, 7))}
-SIZES = {1: (52, 44), 3: (27, 35), 4: (32, 32), 5: (32, 32), 6: (43, 43), 7: (32, 32),
-         8: (27, 27), 9: (26, 30), 10: (23, 32), 11: (26, 30), 12: (23, 32), 13: (52, 44)}
 
 
 class Grid:
@@ -55,139 +52,24 @@ def block_text(block):
     return ''.join(' '.join(str(v) for v in row) + '\n' for row in block)
 
 
-def enemy_table(name):
-    """Reads a stage's enemy layout from the game's own table, so both stay one list."""
-    src = open(os.path.join(ROOT, 'src', 'map', 'stage_layouts.cpp')).read()
-    start = src.index(name)
-    body = src[start:src.index('};', start)]
-    return [tuple(map(int, t)) for t in re.findall(r'\{(\d+), (\d+), (\d+)\}', body)]
+def enemy_dens(build):
+    """The start cells of every stage's enemies, by stage number, as the build lists them."""
+    dens = {1: set(), 2: set(), 3: set()}
+    with open(os.path.join(build, 'enemy_dens.txt')) as listing:
+        for line in listing:
+            stage, c, r = map(int, line.split())
+            dens[stage].add((c, r))
+    return dens
 
 
-# ----------------------------------------------------------------------------------------
-# Checks
+def carve(grid, cells):
+    for c, r in cells:
+        grid.rect(c, r, c, r, 0)
 
 
-def enemy_cells(tx, ty, kind):
-    w, h = SIZES[kind]
-    return [(c, r) for c in range(tx, (tx * 32 + w - 1) // 32 + 1)
-            for r in range(ty, (ty * 32 + h - 1) // 32 + 1)]
-
-
-def check_enemies(name, grid, enemies):
-    problems = []
-    for tx, ty, kind in enemies:
-        if kind not in FALLING_KINDS or ty >= grid.rows or (name, (tx, ty, kind)) in BURIED:
-            continue
-        cells = enemy_cells(tx, ty, kind)
-        if any(grid.get(c, r) for c, r in cells):
-            problems.append('%s: enemy %s starts inside a wall' % (name, (tx, ty, kind)))
-            continue
-        bottom = max(r for _, r in cells)
-        columns = sorted({c for c, _ in cells})
-        if not any(grid.get(c, r) for c in columns for r in range(bottom + 1, grid.rows)):
-            problems.append('%s: enemy %s has no ground below' % (name, (tx, ty, kind)))
-    return problems
-
-
-def check_hollows(name, grid, enemies):
-    """A free cell walled in on all four sides is a missing brick, unless an enemy lives there."""
-    dens = {cell for tx, ty, kind in enemies if kind in SIZES
-            for cell in enemy_cells(tx, ty, kind)}
-    problems = []
+def show(grid):
     for r in range(grid.rows):
-        for c in range(grid.cols):
-            if grid.get(c, r) or (c, r) in dens:
-                continue
-            sides = ((c - 1, r), (c + 1, r), (c, r - 1), (c, r + 1))
-            if all(0 <= x < grid.cols and 0 <= y < grid.rows and grid.get(x, y) for x, y in sides):
-                problems.append('%s: a lone missing brick at %s' % (name, (c, r)))
-    return problems
-
-
-def landing(grid, c, r):
-    """Where a straight fall from (c, r) ends, or None when it leaves the map."""
-    if not (0 <= c < grid.cols) or grid.get(c, r):
-        return None
-    while r < grid.rows:
-        if grid.get(c, r + 1):
-            return (c, r)
-        r += 1
-    return None
-
-
-def free(grid, c, r):
-    return 0 <= c < grid.cols and r < grid.rows and grid.get(c, r) == 0
-
-
-def moves(grid, c, r):
-    """Standing places one walk or jump away from standing at (c, r): rise straight up to
-    three cells, step one cell sideways (or two at the top of a full jump, passing over the
-    cell between), then drop."""
-    out = set()
-    for h in range(0, JUMP + 1):
-        if not all(free(grid, c, r - k) for k in range(1, h + 1)):
-            break
-        top = r - h
-        for dx in (-2, -1, 1, 2):
-            if abs(dx) == 2 and h < JUMP:
-                continue
-            step = 1 if dx > 0 else -1
-            if not all(free(grid, c + step * k, top) for k in range(1, abs(dx) + 1)):
-                continue
-            end = landing(grid, c + dx, top)
-            if end is None:
-                continue
-            if abs(dx) == 2 and not all(free(grid, c + step, row)
-                                        for row in range(top, min(end[1], r) + 1)):
-                continue
-            out.add(end)
-    return out
-
-
-def reachable(grid, start):
-    first = landing(grid, start[0], start[1])
-    seen = {first} if first else set()
-    todo = list(seen)
-    while todo:
-        here = todo.pop()
-        for nxt in moves(grid, *here):
-            if nxt not in seen:
-                seen.add(nxt)
-                todo.append(nxt)
-    return seen
-
-
-def check_goal(name, grid, gate):
-    tx, ty = gate
-    land = None
-    for r in range(ty, grid.rows):
-        if grid.get(tx, r + 2) or grid.get(tx + 1, r + 2):
-            land = r + 1
-            break
-    if land is None:
-        return ['%s: the gate has no ground' % name], set()
-    seen = reachable(grid, (5, 0))
-    near = [(c, land) for c in range(tx - 2, tx + 4)]
-    if not any(p in seen for p in near):
-        return ['%s: the gate at %s cannot be reached' % (name, gate)], seen
-    return [], seen
-
-
-def check_view(name, grid, seen):
-    """The view stops following downwards six cells above the map's foot: a player on a floor
-    less than three cells above the foot is drawn at the screen's edge, the floor unseen."""
-    low = sorted(p for p in seen if p[1] + 1 > grid.rows - 3)
-    if low:
-        return ['%s: the player can stand at %s, below the view' % (name, low[0])]
-    return []
-
-
-def show(grid, seen=()):
-    for r in range(grid.rows):
-        line = ''
-        for c in range(grid.cols):
-            v = grid.get(c, r)
-            line += '#' if v == 1 else ('+' if v else ('o' if (c, r) in seen else '.'))
+        line = ''.join('#' if grid.get(c, r) == 1 else '.' for c in range(grid.cols))
         print('%3d %s' % (r, line))
 
 
@@ -195,10 +77,17 @@ def show(grid, seen=()):
 # Shared blocks
 
 
+# Cells of the solid-ground block kept free because an enemy starts there in one of the blocks
+# drawn from it; set by main() before the stages are drawn.
+ROCK_DENS = set()
+
+
 def solid_ground():
-    """Rock that fills the caves' surroundings, whole: a lone missing brick reads as a hole in
-    the tile set."""
-    return Grid(BW, BH, 1).block(0, 0)
+    """Rock that fills the caves' surroundings, whole but for the enemies' dens: a lone missing
+    brick reads as a hole in the tile set."""
+    g = Grid(BW, BH, 1)
+    carve(g, ROCK_DENS)
+    return g.block(0, 0)
 
 
 def sky():
@@ -206,11 +95,12 @@ def sky():
 
 
 def shaft():
-    """The stage-3 drop: an open chute with a ledge on each side."""
+    """The stage-3 drop: an open chute with a ledge on each side. The ledges stand a cell off
+    the walls, so that a player who lands on one and holds either way walks off and on down."""
     g = Grid(BW, BH, 1)
     g.rect(3, 0, 8, 14, 0)
-    g.rect(3, 6, 3, 6, 1)
-    g.rect(8, 11, 8, 11, 1)
+    g.rect(4, 6, 4, 6, 1)
+    g.rect(7, 11, 7, 11, 1)
     return g.block(0, 0)
 
 
@@ -389,10 +279,10 @@ def stage2():
     local(g, 4, 4, [(15, 2), (17, 5)], 1)
     # 2-10: out of the floor door and to the left.
     room(g, 4, 3, left=True, bottom=climb_door(7, 1))
-    # 2-11: climb to 2-12.
-    room(g, 3, 3, right=True, top=climb_door(7, 1), climb=(7, 1))
+    # 2-11: climb to 2-12, a column further left than the others, clear of a chaser's den.
+    room(g, 3, 3, right=True, top=climb_door(6, 1), climb=(6, 1))
     # 2-12, 2-13: along to the right; the hopper's notch rests on 2-10's ceiling.
-    room(g, 3, 2, right=True, bottom=climb_door(7, 1))
+    room(g, 3, 2, right=True, bottom=climb_door(6, 1))
     room(g, 4, 2, left=True, right=True)
     local(g, 4, 2, [(7, 14)], 0)
     # 2-14 to 2-16: the last climb.
@@ -440,6 +330,8 @@ def stage3():
     local_rect(g, 2, 10, 13, 9, 15, 9, 1)
     bottom_room(g, 3, 10, left=True, right=True)
     local_rect(g, 3, 10, 2, 9, 5, 9, 1)
+    # A mound over the poppers' nest, so that their dens stay closed pockets in the rock.
+    local_rect(g, 3, 10, 10, 11, 19, 11, 1)
     bottom_room(g, 4, 10, left=True, top=climb_door(7, 1), climb=(7, 1))
     # 3-06 to 3-08: over the hump and down again.
     room(g, 4, 9, right=True, bottom=climb_door(7, 1))
@@ -497,11 +389,28 @@ STAGE3_NUMBERED = {
 # ----------------------------------------------------------------------------------------
 
 
+def option(name, default):
+    return sys.argv[sys.argv.index(name) + 1] if name in sys.argv else default
+
+
+def solid_blocks(numbered, blocks_wide, blocks_high, also_drawn=()):
+    return {(bx, by) for bx in range(blocks_wide) for by in range(blocks_high)
+            if (bx, by) not in numbered and (bx, by) not in also_drawn}
+
+
 def main():
     showing = '--show' in sys.argv
+    build = option('--build', os.path.join(ROOT, 'build'))
+    dens = enemy_dens(build)
+    # The solid blocks of stages 2 and 3 are one file: it keeps every den that lies in any.
+    rock = {2: solid_blocks(set(STAGE2_BLOCKS.values()), 7, 5),
+            3: solid_blocks(set(STAGE3_NUMBERED.values()), 15, 11,
+                            {(0, by) for by in range(10)})}
+    for stage, blocks in rock.items():
+        ROCK_DENS.update((c % BW, r % BH) for c, r in dens[stage] if (c // BW, r // BH) in blocks)
+
     files = {}
     problems = []
-
     files['s1.txt'] = title().block(0, 0)
     for name, g in arenas().items():
         files[name] = g.block(0, 0)
@@ -510,45 +419,43 @@ def main():
     files['3.txt'] = shaft()
 
     g1 = stage1()
+    carve(g1, dens[1])
     for bx in range(8):
         files['1-%d.txt' % (bx + 1)] = g1.block(bx, 1)
         if any(any(row) for row in g1.block(bx, 0)):
             problems.append('stage 1: the sky blocks must stay empty')
     g2 = stage2()
+    carve(g2, dens[2])
     for name, (bx, by) in STAGE2_BLOCKS.items():
         files[name] = g2.block(bx, by)
     files['2-18.txt'] = solid_ground()
     g3 = stage3()
+    carve(g3, dens[3])
     for n, (bx, by) in STAGE3_NUMBERED.items():
         files['3-%02d.txt' % n] = g3.block(bx, by)
-
-    for name, g, table, gate in (('stage 1', g1, 'kStage1Enemies', (145, 26)),
-                                 ('stage 2', g2, 'kStage2Enemies', (137, 9)),
-                                 ('stage 3', g3, 'kStage3Enemies', (295, 17))):
-        problems += check_enemies(name, g, enemy_table(table))
-        problems += check_hollows(name, g, enemy_table(table))
-        found, seen = check_goal(name, g, gate)
-        problems += found
-        # Stage 1 is two screens tall: its view settles at the map's foot.
-        if g is not g1:
-            problems += check_view(name, g, seen)
-        if showing:
-            print(name)
-            show(g, seen)
     if showing:
+        for name, g in (('stage 1', g1), ('stage 2', g2), ('stage 3', g3)):
+            print(name)
+            show(g)
         for name in ('s1.txt', 'boss1.txt', 'Boss2.txt', 'Boss3.txt', 'Boss4.txt'):
             print(name)
             block = Grid(BW, BH)
             block.cells = files[name]
             show(block)
-
     for p in problems:
         print(p)
     if problems:
         sys.exit(1)
-    for name, block in sorted(files.items()):
-        with open(os.path.join(OUT, name), 'w') as out:
-            out.write(block_text(block))
+
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, block in files.items():
+            with open(os.path.join(scratch, name), 'w') as out:
+                out.write(block_text(block))
+        checker = os.path.join(build, 'zelvo_check_levels')
+        if subprocess.run([checker, scratch]).returncode != 0:
+            sys.exit('the levels fail the check; assets/maps is unchanged')
+        for name in sorted(files):
+            shutil.copyfile(os.path.join(scratch, name), os.path.join(OUT, name))
     print('wrote %d map files' % len(files))
 
 

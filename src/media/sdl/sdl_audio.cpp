@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -12,6 +13,9 @@
 #include "media/wave_file.h"
 
 namespace {
+
+// How long a call may wait for the audio thread: one buffer takes milliseconds.
+constexpr std::chrono::seconds kAudioPatience{5};
 
 void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back((value >> (8 * i)) & 0xFF);
@@ -40,6 +44,8 @@ std::vector<std::uint8_t> wavImage(const PcmFormat& format, const std::vector<st
 
 }  // namespace
 
+SdlAudio::SdlAudio() : guard_(kAudioPatience) {}
+
 SdlAudio::~SdlAudio() {
   if (users_ == 0) return;
   users_ = 1;
@@ -55,26 +61,48 @@ bool SdlAudio::openDeviceAt(int rate) {
     ++users_;
     return true;
   }
+  if (stuck()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  prepareMusicSource();
+  soundFont_ = prepareMusicSource();
   users_ = 1;
   return true;
 }
 
+bool SdlAudio::stuck() const {
+  return guard_.stuck();
+}
+
+bool SdlAudio::guarded(std::function<void()> call) {
+  if (guard_.run(std::move(call))) return true;
+  if (!toldStuck_) {
+    std::fprintf(stderr,
+                 "zelvo: %s: the synthesiser has not finished a buffer in %lld s; the game plays "
+                 "on without sound\n",
+                 pieceFile_.empty() ? "audio" : pieceFile_.c_str(),
+                 static_cast<long long>(kAudioPatience.count()));
+    toldStuck_ = true;
+  }
+  return false;
+}
+
 void SdlAudio::closeDevice() {
   if (users_ == 0 || --users_ > 0) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  for (auto& [id, effect] : effects_) Mix_FreeChunk(effect.chunk);
-  for (auto& [id, piece] : music_) Mix_FreeMusic(piece.music);
+  // The call owns what it frees, since it may finish after giving up on it. A stuck audio
+  // thread holds the device: it is then left as it is, for the process to end.
+  guarded([effects = std::move(effects_), music = std::move(music_)] {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (const auto& [id, effect] : effects) Mix_FreeChunk(effect.chunk);
+    for (const auto& [id, piece] : music) Mix_FreeMusic(piece.music);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  });
   effects_.clear();
   music_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlAudio::freeChannel() {
@@ -82,15 +110,18 @@ int SdlAudio::freeChannel() {
   for (const auto& [id, effect] : effects_) used.insert(effect.channel);
   int channel = 0;
   while (used.count(channel)) ++channel;
-  if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  guarded([channel] {
+    if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  });
   return channel;
 }
 
 EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::uint8_t>& pcm) {
-  if (users_ == 0 || !effectFormatFault(format, pcm.size()).empty()) return 0;
+  if (users_ == 0 || stuck() || !effectFormatFault(format, pcm.size()).empty()) return 0;
   const std::vector<std::uint8_t> image = wavImage(format, pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), image.size()), 1);
   if (!chunk) return 0;
+  Mix_VolumeChunk(chunk, kEffectVolume);
   const EffectId id = nextId_++;
   effects_[id] = {chunk, freeChannel()};
   return id;
@@ -99,28 +130,41 @@ EffectId SdlAudio::createEffect(const PcmFormat& format, const std::vector<std::
 void SdlAudio::playEffect(EffectId effect, bool loop) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  Mix_Volume(it->second.channel, effectsVolume_);
-  Mix_PlayChannel(it->second.channel, it->second.chunk, loop ? -1 : 0);
+  const Effect played = it->second;
+  const int volume = effectsVolume_;
+  guarded([played, loop, volume] {
+    Mix_HaltChannel(played.channel);
+    Mix_Volume(played.channel, volume);
+    Mix_PlayChannel(played.channel, played.chunk, loop ? -1 : 0);
+  });
 }
 
 void SdlAudio::setVolumes(int music, int effects) {
   constexpr int kSteps = 10;
   effectsVolume_ = MIX_MAX_VOLUME * effects / kSteps;
+  musicVolume_ = kMusicVolume * music / kSteps;
   if (users_ == 0) return;
-  Mix_VolumeMusic(MIX_MAX_VOLUME * music / kSteps);
-  for (const auto& [id, effect] : effects_) Mix_Volume(effect.channel, effectsVolume_);
+  std::vector<int> channels;
+  for (const auto& [id, effect] : effects_) channels.push_back(effect.channel);
+  const int volume = effectsVolume_;
+  const int musicVolume = musicVolume_;
+  guarded([musicVolume, channels, volume] {
+    Mix_VolumeMusic(musicVolume);
+    for (int channel : channels) Mix_Volume(channel, volume);
+  });
 }
 
 void SdlAudio::hold(bool held) {
   if (users_ == 0) return;
-  if (held) {
-    Mix_PauseMusic();
-    Mix_Pause(-1);
-  } else {
-    Mix_ResumeMusic();
-    Mix_Resume(-1);
-  }
+  guarded([held] {
+    if (held) {
+      Mix_PauseMusic();
+      Mix_Pause(-1);
+    } else {
+      Mix_ResumeMusic();
+      Mix_Resume(-1);
+    }
+  });
 }
 
 void SdlAudio::playSample() {
@@ -129,39 +173,48 @@ void SdlAudio::playSample() {
 
 void SdlAudio::stopEffect(EffectId effect) {
   auto it = effects_.find(effect);
-  if (it != effects_.end()) Mix_HaltChannel(it->second.channel);
+  if (it == effects_.end()) return;
+  const int channel = it->second.channel;
+  guarded([channel] { Mix_HaltChannel(channel); });
 }
 
 void SdlAudio::releaseEffect(EffectId effect) {
   auto it = effects_.find(effect);
   if (it == effects_.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  Mix_FreeChunk(it->second.chunk);
+  const Effect released = it->second;
   effects_.erase(it);
+  guarded([released] {
+    Mix_HaltChannel(released.channel);
+    Mix_FreeChunk(released.chunk);
+  });
 }
 
 MusicId SdlAudio::loadMusic(const std::string& file) {
-  if (users_ == 0 || !playableMidiFile(file)) return 0;
-  Piece piece;
+  if (users_ == 0 || stuck()) return 0;
   std::vector<std::uint8_t> midi;
-  std::string reason;
-  if (readFileBytes(file, kLargestMidiFile, midi, reason) == FileRead::Read) {
-    if (auto rendering = renderingOf(file, midi)) {
-      piece.rendering = std::move(*rendering);
-      piece.music = Mix_LoadMUS_RW(
-          SDL_RWFromConstMem(piece.rendering.data(), static_cast<int>(piece.rendering.size())), 1);
-      if (!piece.music) {
-        std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
-                     renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
-        piece.rendering.clear();
-      }
+  if (!readPlayableMidi(file, midi)) return 0;
+  Music piece;
+  if (auto rendering = renderingOf(file, midi)) {
+    piece.bytes = std::move(*rendering);
+    piece.music = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size())), 1);
+    if (!piece.music) {
+      std::fprintf(stderr, "zelvo: %s: %s; synthesising %s instead\n",
+                   renderingFileOf(file).c_str(), Mix_GetError(), file.c_str());
     }
   }
-  if (!piece.music) piece.music = Mix_LoadMUS(file.c_str());
+  if (!piece.music) {
+    if (!soundFont_) return 0;
+    // The checked bytes themselves, not the file opened again by name.
+    piece.bytes = std::move(midi);
+    piece.music = Mix_LoadMUSType_RW(
+        SDL_RWFromConstMem(piece.bytes.data(), static_cast<int>(piece.bytes.size())), MUS_MID, 1);
+  }
   if (!piece.music) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), Mix_GetError());
     return 0;
   }
+  piece.file = file;
   const MusicId id = nextId_++;
   music_[id] = std::move(piece);
   return id;
@@ -169,18 +222,28 @@ MusicId SdlAudio::loadMusic(const std::string& file) {
 
 void SdlAudio::playMusic(MusicId music) {
   if (users_ == 0) return;
-  Mix_HaltMusic();
   auto it = music_.find(music);
-  if (it != music_.end()) Mix_PlayMusic(it->second.music, -1);
+  Mix_Music* piece = it == music_.end() ? nullptr : it->second.music;
+  if (piece) pieceFile_ = it->second.file;
+  const int volume = musicVolume_;
+  guarded([piece, volume] {
+    Mix_HaltMusic();
+    if (!piece) return;
+    Mix_VolumeMusic(volume);
+    Mix_PlayMusic(piece, -1);
+  });
 }
 
 void SdlAudio::stopMusic() {
-  if (users_ > 0) Mix_HaltMusic();
+  if (users_ > 0) guarded([] { Mix_HaltMusic(); });
 }
 
 void SdlAudio::releaseMusic(MusicId music) {
   auto it = music_.find(music);
   if (it == music_.end()) return;
-  Mix_FreeMusic(it->second.music);
+  Mix_Music* piece = it->second.music;
+  // Freed on the guard's thread, the bytes must outlive the call, which may never end.
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(it->second.bytes));
   music_.erase(it);
+  guarded([piece, bytes] { Mix_FreeMusic(piece); });
 }

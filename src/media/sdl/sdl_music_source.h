@@ -3,5 +3,5 @@
 // How music is made differs by platform: the desktop can synthesise a MIDI piece that has no
 // rendering and so looks for a soundfont; a page plays only the renderings.
 
-// Called once the mixer is open.
-void prepareMusicSource();
+// Called once the mixer is open; whether a MIDI piece without a rendering can be synthesised.
+bool prepareMusicSource();

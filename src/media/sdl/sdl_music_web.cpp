@@ -1,3 +1,5 @@
 #include "media/sdl/sdl_music_source.h"
 
-void prepareMusicSource() {}
+bool prepareMusicSource() {
+  return false;
+}

@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/dialogs.h"
+#include "media/sdl/sdl_video.h"
 
 class SdlClock : public Clock {
  public:
@@ -14,9 +15,9 @@ class SdlClock : public Clock {
 // text on the page.
 class SdlDialogs : public Dialogs {
  public:
-  explicit SdlDialogs(SDL_Window* window) : window_(window) {}
+  explicit SdlDialogs(SdlVideo& video) : video_(video) {}
   void show(const std::string& text) override;
 
  private:
-  [[maybe_unused]] SDL_Window* window_;  // a page has no window to put a box over
+  [[maybe_unused]] SdlVideo& video_;  // a page has no window to put a box over
 };

@@ -2,18 +2,21 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "core/file_limits.h"
 #include "core/file_reader.h"
+#include "core/output_file.h"
 #include "media/picture_check.h"
+#include "media/sdl/picture_decode.h"
+#include "media/sdl/x11_window_manager.h"
 
 namespace {
 
 constexpr int kScreenWidth = 640;
-// Far more than a PNG of the largest side the header check lets through needs.
-constexpr std::size_t kLargestPictureFile = 64 << 20;
 constexpr int kScreenHeight = 480;
 
 int nextPowerOfTwo(int n) {
@@ -31,18 +34,41 @@ bool hasGraphicsDevice() {
   return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
-// The file's pixels as decoded, in whatever format the file holds; null when no picture.
-SDL_Surface* decodeFile(const std::vector<Uint8>& bytes) {
-  return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
-}
-
 // The picture as ARGB pixels; null when the bytes are no picture.
 SDL_Surface* decodePicture(const std::vector<Uint8>& bytes) {
-  SDL_Surface* loaded = decodeFile(bytes);
+  std::string fault;
+  SDL_Surface* loaded = decodeCheckedPicture(bytes, fault);
   if (!loaded) return nullptr;
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   return picture;
+}
+
+// Grows `out` with every byte written to it.
+SDL_RWops* memoryWriter(std::vector<Uint8>& out) {
+  SDL_RWops* writer = SDL_AllocRW();
+  if (!writer) return nullptr;
+  writer->hidden.unknown.data1 = &out;
+  writer->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  writer->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  writer->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  writer->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<Uint8>*>(self->hidden.unknown.data1);
+    const Uint8* from = static_cast<const Uint8*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+  };
+  writer->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return writer;
+}
+
+// The surface as PNG bytes, made in memory so that the file is written, and checked, in one.
+bool encodePng(SDL_Surface* surface, std::vector<Uint8>& out) {
+  SDL_RWops* writer = memoryWriter(out);
+  return writer && IMG_SavePNG_RW(surface, writer, 1) == 0;
 }
 
 bool everyPixelOpaque(SDL_Surface* picture) {
@@ -106,13 +132,14 @@ bool SdlVideo::openWindow(const VideoOptions& options) {
                                               SDL_PIXELFORMAT_ARGB8888);
     return surface_ != nullptr;
   }
+  coversByHand_ = onX11WithoutWindowManager();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  int width = kScreenWidth * options.scale;
-  int height = kScreenHeight * options.scale;
-  if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             flags);
+  if (!options.windowed && !coversByHand_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Zelvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * options.scale, kScreenHeight * options.scale, flags);
   if (!window_) return false;
+  fullscreen_ = !options.windowed;
+  if (fullscreen_ && coversByHand_) coverDisplay();
   SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -146,22 +173,52 @@ bool SdlVideo::openRenderer() {
 }
 
 void SdlVideo::toggleFullscreen() {
-  if (!window_) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  setFullscreen(!fullscreen_);
 }
 
 void SdlVideo::setFullscreen(bool full) {
-  if (!window_) return;
-  const bool now = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (now != full) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!window_ || full == fullscreen_) return;
+  fullscreen_ = full;
+  if (!coversByHand_) {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullscreen_) {
+    coverDisplay();
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fitPicture();
+}
+
+// Without a window manager nobody answers SDL's request for full screen, and SDL would
+// draw for a size the window never gets: the window covers its display itself.
+void SdlVideo::coverDisplay() {
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+  SDL_SetWindowSize(window_, display.w, display.h);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+}
+
+// The picture is scaled to the size the window really has once the change has arrived.
+void SdlVideo::fitPicture() {
+  SDL_PumpEvents();
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
 }
 
 void SdlVideo::setWindowScale(int scale) {
   if (!window_ || options_.scale == scale) return;
   options_.scale = scale;
+  if (coversByHand_ && fullscreen_) {
+    // The window covers the display by itself: the new size waits for the way back.
+    windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                 kScreenHeight * scale};
+    return;
+  }
   SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  fitPicture();
 }
 
 void SdlVideo::setIntegerScale(bool whole) {
@@ -171,19 +228,16 @@ void SdlVideo::setIntegerScale(bool whole) {
 
 LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   if (!renderer_) return {};
-  if (const std::string fault = pictureFileFault(file); !fault.empty()) {
+  Picture picture;
+  std::string fault;
+  if (readFileBytes(file, kLargestPictureFile, picture.file, fault) != FileRead::Read ||
+      !keepCheckedPicture(picture.file, fault)) {
     std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), fault.c_str());
     return {};
   }
-  Picture picture;
-  std::string reason;
-  if (readFileBytes(file, kLargestPictureFile, picture.file, reason) != FileRead::Read) {
-    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), reason.c_str());
-    return {};
-  }
-  SDL_Surface* pixels = decodeFile(picture.file);
+  SDL_Surface* pixels = decodeCheckedPicture(picture.file, fault);
   if (!pixels) {
-    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), IMG_GetError());
+    std::fprintf(stderr, "zelvo: %s: %s\n", file.c_str(), fault.c_str());
     return {};
   }
   // Like the classic texture loader: each side grows to a power of two and the picture is
@@ -195,6 +249,16 @@ LoadedTexture SdlVideo::loadTexture(const std::string& file) {
   const bool opaque = everyPixelOpaque(pixels);
   picture.opaque = opaque;
   SDL_FreeSurface(pixels);
+  // Its file, and at most three textures none larger than its power-of-two size (stretched,
+  // at its own size, mirrored): charged all of them for all its life.
+  const std::size_t textureBytes = std::size_t{4} * picture.width * picture.height;
+  picture.heldBytes = picture.file.size() + 3 * textureBytes;
+  if (picture.heldBytes > kPicturesHeldAtOnce - heldBytes_) {
+    std::fprintf(stderr, "zelvo: %s: the pictures loaded would take more than %zu MiB\n",
+                 file.c_str(), kPicturesHeldAtOnce >> 20);
+    return {};
+  }
+  heldBytes_ += picture.heldBytes;
   const TextureId id = nextId_++;
   const LoadedTexture loaded = {id, picture.width, picture.height, opaque};
   pictures_[id] = std::move(picture);
@@ -255,6 +319,7 @@ void SdlVideo::releaseTexture(TextureId texture) {
   auto it = pictures_.find(texture);
   if (it == pictures_.end()) return;
   destroyTextures(it->second);
+  heldBytes_ -= it->second.heldBytes;
   pictures_.erase(it);
 }
 
@@ -350,6 +415,13 @@ void SdlVideo::present() {
   decodeAhead();
 }
 
+void SdlVideo::showLastFrame() {
+  if (!target_) return;
+  SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+  present();
+  SDL_SetRenderTarget(renderer_, drawing);
+}
+
 bool SdlVideo::saveScreenshot(const std::string& file) {
   if (!renderer_) return false;
   SDL_Surface* shot =
@@ -368,7 +440,15 @@ bool SdlVideo::saveScreenshot(const std::string& file) {
   SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
   Uint32* pixels = static_cast<Uint32*>(shot->pixels);
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels[i] |= 0xFF000000;
-  ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
+  std::vector<Uint8> png;
+  ok = ok && encodePng(shot, png);
   SDL_FreeSurface(shot);
-  return ok;
+  if (!ok) return false;
+  std::string reason;
+  if (!writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                      reason)) {
+    SDL_SetError("%s", reason.c_str());
+    return false;
+  }
+  return true;
 }

@@ -22,6 +22,8 @@ class SdlVideo : public Video {
   bool openWindow(const VideoOptions& options);
   bool openRenderer();
   void toggleFullscreen();
+  // Shows the last frame drawn again, also in the middle of drawing one.
+  void showLastFrame();
   // Display choices applied to an open window at once; nothing on an off-screen surface.
   void setFullscreen(bool full);
   void setWindowScale(int scale);
@@ -49,6 +51,7 @@ class SdlVideo : public Video {
     int fileWidth = 0;
     int fileHeight = 0;
     bool opaque = false;  // every pixel wholly opaque
+    std::size_t heldBytes = 0;
   };
   enum class Form { Stretched, Native, Mirrored };
 
@@ -56,9 +59,14 @@ class SdlVideo : public Video {
   void decodeAhead();
   static void destroyTextures(Picture& picture);
   bool drawsStraightToWindow() const;
+  void coverDisplay();
+  void fitPicture();
 
   VideoOptions options_;
   SDL_Window* window_ = nullptr;
+  bool fullscreen_ = false;
+  bool coversByHand_ = false;       // no window manager: full screen is a window over the display
+  SDL_Rect windowed_ = {};          // where the window was before it covered the display
   SDL_Surface* surface_ = nullptr;  // headless back buffer
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // windowed back buffer, kept between frames
@@ -66,4 +74,5 @@ class SdlVideo : public Video {
   std::map<TextureId, Picture> pictures_;
   std::vector<TextureId> notYetDecoded_;  // in the order they were loaded
   TextureId nextId_ = 1;
+  std::size_t heldBytes_ = 0;  // by all loaded pictures
 };

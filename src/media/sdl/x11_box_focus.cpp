@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "media/sdl/x11_window_manager.h"
+
 namespace {
 
 std::vector<Window> topLevelWindows(Display* display) {
@@ -19,10 +21,6 @@ std::vector<Window> topLevelWindows(Display* display) {
     if (children) XFree(children);
   }
   return result;
-}
-
-bool windowManagerRuns(Display* display) {
-  return XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) != None;
 }
 
 }  // namespace
