@@ -105,6 +105,8 @@ class Browser:
     def wait_for(self, expression, seconds):
         deadline = time.time() + seconds
         while not self.evaluate(expression):
+            if any(line.startswith("exception: ") for line in self.console):
+                raise RuntimeError(f"the page failed before {expression}")
             if time.time() > deadline:
                 raise RuntimeError(f"the page never reached {expression} in {seconds} s")
             time.sleep(0.25)
