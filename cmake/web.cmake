@@ -24,6 +24,7 @@ target_link_options(zelvo PRIVATE
   -sINVOKE_RUN=0
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
+  -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"FS\"]"
   # SDL's audio needs these JavaScript helpers, which this Emscripten leaves out otherwise;
   # named in a file since CMake cannot pass their dollar signs through the shell.

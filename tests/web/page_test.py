@@ -5,6 +5,8 @@
               must equal the desktop build's byte for byte.
   screenshot: the page replays it in its canvas up to one frame, and the canvas on the page
               must show exactly the desktop build's --screenshot of that frame.
+  kept:       a player starts the page and changes a setting in the pause menu; the page
+              opened again holds the settings file the game wrote.
 
 The page is served from loopback by a server inside this test; Chromium is driven through
 its DevTools protocol. Both stop when the test ends. Exits 77 (skipped) when the browser
@@ -111,6 +113,17 @@ class Browser:
                 raise RuntimeError(f"the page never reached {expression} in {seconds} s")
             time.sleep(0.25)
 
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def press(self, key, code, key_code):
+        """A key held for a few frames, as a player presses it."""
+        for kind in ("keyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                      windowsVirtualKeyCode=key_code)
+            time.sleep(0.2)
+
     def close(self):
         try:
             self.socket.close()
@@ -202,6 +215,46 @@ def check_screenshot(args, work):
     return False
 
 
+SETTINGS = "/home/web_user/.config/zelvo/settings.ini"
+
+
+def check_kept(args, work):
+    site = os.path.join(work, "site")
+    os.makedirs(site)
+    for name in ("zelvo.html", "zelvo.js", "zelvo.wasm", "zelvo.data"):
+        os.symlink(os.path.abspath(os.path.join(args.page_dir, name)), os.path.join(site, name))
+    server, port = serve(site)
+    browser = Browser(args.chromium, os.path.join(work, "profile"))
+    browser.server = server
+    page = f"http://127.0.0.1:{port}/zelvo.html"
+    waiting = "document.getElementById('status').textContent.startsWith('Click')"
+    exists = f"FS.analyzePath('{SETTINGS}').exists"
+    try:
+        browser.call("Page.navigate", url=page)
+        browser.wait_for(waiting, args.timeout)
+        if browser.evaluate(exists):
+            print("a new browser profile already holds settings")
+            return False
+        browser.click(320, 240)
+        browser.wait_for("document.getElementById('start').style.display == 'none'", 30)
+        # Pause, the options, music volume one step down: the game writes its settings.
+        for key in (("p", "KeyP", 80), ("ArrowDown", "ArrowDown", 40), ("z", "KeyZ", 90),
+                    ("ArrowLeft", "ArrowLeft", 37)):
+            browser.press(*key)
+        browser.wait_for(exists, 30)
+        written = browser.evaluate(f"FS.readFile('{SETTINGS}', {{encoding: 'utf8'}})")
+        browser.call("Page.navigate", url=page)
+        browser.wait_for(waiting, args.timeout)
+        kept = browser.evaluate(f"{exists} && FS.readFile('{SETTINGS}', {{encoding: 'utf8'}})")
+    finally:
+        report(browser)
+    if kept != written:
+        print(f"the page wrote {written!r} and held {kept!r} when opened again")
+        return False
+    print(f"settings kept between visits: {len(written)} bytes")
+    return True
+
+
 def report(browser):
     browser.close()
     browser.server.shutdown()
@@ -211,7 +264,7 @@ def report(browser):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=["trace", "screenshot"])
+    parser.add_argument("check", choices=["trace", "screenshot", "kept"])
     parser.add_argument("--page-dir", required=True)
     parser.add_argument("--zelvo", required=True)
     parser.add_argument("--data", required=True)
@@ -235,7 +288,8 @@ def main():
     args.epoch = epoch_of(args.replay)
     work = tempfile.mkdtemp(prefix="zelvo_web_")
     try:
-        ok = check_trace(args, work) if args.check == "trace" else check_screenshot(args, work)
+        checks = {"trace": check_trace, "screenshot": check_screenshot, "kept": check_kept}
+        ok = checks[args.check](args, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     sys.exit(0 if ok else 1)
