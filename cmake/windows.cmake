@@ -3,7 +3,7 @@
 
 # The game shows no console window; zelvo-console.exe is the same program for a terminal.
 set_target_properties(zelvo PROPERTIES WIN32_EXECUTABLE ON)
-add_executable(zelvo_console src/app/main.cpp)
+add_executable(zelvo_console src/app/main.cpp src/app/main_loop_native.cpp)
 target_link_libraries(zelvo_console PRIVATE zelvo_sdl)
 # The tools keep their own main (console programs); SDL's headers would rename it.
 foreach(folder ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/tests)

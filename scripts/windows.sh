@@ -27,48 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# deb-src lines mirroring the machine's deb entries, one-line and deb822 alike.
-mirrored_sources() {
-  local f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && awk '
-      function flush(   i, j, nu, ns, u, s, opt) {
-        if (types ~ /(^| )deb( |$)/ && enabled != "no") {
-          nu = split(uris, u, " "); ns = split(suites, s, " ")
-          opt = signedby != "" ? "[signed-by=" signedby "] " : ""
-          for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++)
-            print "deb-src " opt u[i] " " s[j] " " components
-        }
-        types = uris = suites = components = signedby = enabled = ""
-      }
-      /^[[:space:]]*#/ { next }
-      /^[[:space:]]*$/ { flush(); next }
-      {
-        key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ +/, "")
-        if (key == "types") types = $0
-        else if (key == "uris") uris = $0
-        else if (key == "suites") suites = $0
-        else if (key == "components") components = $0
-        else if (key == "signed-by") signedby = $0
-        else if (key == "enabled") enabled = tolower($0)
-      }
-      END { flush() }' "$f"
-  done
-}
-
-has_deb_src() {
-  grep -qs '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list ||
-    grep -qsi '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources
-}
-
-if ! has_deb_src; then
-  echo "Adding deb-src entries in /etc/apt/sources.list.d/zelvo-src.list"
-  mirrored_sources | $sudo tee /etc/apt/sources.list.d/zelvo-src.list >/dev/null
-  apt_get update -qq
-fi
+scripts/deb_src.sh
 apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:' || apt_get update -qq
 
 source_version() {

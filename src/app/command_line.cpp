@@ -53,6 +53,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       options.noDialogs = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--virtual-clock") {
+      options.virtualClock = true;
     } else if (arg == "--data") {
       if (!path(options.dataDir)) return std::nullopt;
     } else if (arg == "--replay") {

@@ -18,7 +18,8 @@ struct CommandLine {
   bool integerScale = false;
   bool noDialogs = false;
   bool headless = false;
-  int frames = 0;  // 0: no limit
+  bool virtualClock = false;  // the headless clock in a window too
+  int frames = 0;             // 0: no limit
   std::string replayFile;
   std::string recordFile;
   std::vector<ScreenshotRequest> screenshots;

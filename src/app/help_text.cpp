@@ -16,6 +16,8 @@ constexpr HelpItem kOptions[] = {
     {"--integer-scale", "scale the picture by whole numbers only"},
     {"--no-dialogs", "messages go to stderr instead of message boxes"},
     {"--headless", "no window, no sound device, virtual clock, no dialogs"},
+    {"--virtual-clock",
+     "the clock of --headless in a window too, so that a replay plays exactly as headless"},
     {"--frames N", "stop after N frames"},
     {"--replay FILE", "keys come from an input script"},
     {"--record FILE", "write the keys of this run as an input script"},

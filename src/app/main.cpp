@@ -9,11 +9,11 @@
 
 #include "app/command_line.h"
 #include "app/corner_text.h"
-#include "app/frame_pacer.h"
 #include "app/frame_times.h"
 #include "app/game_time_clock.h"
 #include "app/help_text.h"
 #include "app/input_script.h"
+#include "app/main_loop.h"
 #include "app/program_keys.h"
 #include "app/run_records.h"
 #include "app/trace.h"
@@ -91,7 +91,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     script = *parsed;
   }
 
-  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", kHeadlessAudioDriver, 1);
   const SdlSession session;
   const Uint32 systems = options.headless ? SDL_INIT_TIMER : SDL_INIT_VIDEO | SDL_INIT_TIMER;
   if (SDL_Init(systems) != 0) {
@@ -125,7 +125,8 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
   SdlClock realClock;
   GameTimeClock gameTime(realClock);
   VirtualClock virtualClock(options.epoch);
-  Clock& clock = options.headless ? static_cast<Clock&>(virtualClock) : gameTime;
+  Clock& clock =
+      (options.headless || options.virtualClock) ? static_cast<Clock&>(virtualClock) : gameTime;
   SdlDialogs boxes(video);
   LoggedDialogs logged;
   Dialogs& dialogs =
@@ -219,18 +220,19 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       status = 1;
     }
 
-    SteadyPacerClock pacerClock;
-    FramePacer pacer(pacerClock);
     int tick = 0;
     int frame = 0;
     bool running = status == 0;
-    while (running) {
+    const auto runFrame = [&] {
       const std::int64_t workStarted = mainThreadMicroseconds();
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         sdlInput.handleEvent(event);
         if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
+            kEscapeEndsTheGame) {
+          running = false;
+        }
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
           game->showHitBoxes = !game->showHitBoxes;
         }
@@ -243,7 +245,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
           pause();
         }
       }
-      if (!running) break;
+      if (!running) return false;
       source.nextFrame();
       keys.read(source);
       ++tick;
@@ -315,37 +317,46 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       if (options.frames > 0 && tick >= options.frames) running = false;
       if (options.frames == 0 && options.headless && scripted.finished()) running = false;
       frameTimes.write(tick, mainThreadMicroseconds() - workStarted);
-      if (!options.headless) pacer.wait(paused ? 100 : game->help.assists.gameSpeed);
+      return running;
+    };
+    const auto speedPercent = [&] { return paused ? 100 : game->help.assists.gameSpeed; };
+    // What follows the last frame; a page's loop never returns, so the loop calls it.
+    const auto endRun = [&] {
+      if (game->gameRunning) game->shutdown();
+      text.release(screen);
+      if (status == 0 && !trace.finish()) {
+        reportUnwritten("the trace", options.traceFile, trace.fault());
+        status = 1;
+      }
+      if (!frameTimes.close()) {
+        reportUnwritten("the frame times", options.frameTimesFile, frameTimes.fault());
+        status = 1;
+      }
+      if (!options.recordFile.empty()) {
+        std::string reason;
+        if (status != 0) {
+          // A failed run would replace a good recording with the record of its failure.
+          std::fprintf(stderr, "zelvo: the recording %s is not written: the run failed\n",
+                       options.recordFile.c_str());
+        } else if (!writeWholeFile(options.recordFile,
+                                   formatInputScript(recorder.runs(), runAssists), reason)) {
+          reportUnwritten("the recording", options.recordFile, reason);
+          status = 1;
+        }
+      }
+      // A synthesiser that never came back holds the audio device, and closing SDL would wait
+      // for it forever: everything is written, so the program ends here.
+      if (sdlAudio.stuck()) {
+        std::fflush(stderr);
+        std::_Exit(status);
+      }
+      return status;
+    };
+    if (running) {
+      runMainLoop(!options.headless, runFrame, speedPercent, endRun);
+    } else {
+      endRun();
     }
-    if (game->gameRunning) game->shutdown();
-    text.release(screen);
-    if (status == 0 && !trace.finish()) {
-      reportUnwritten("the trace", options.traceFile, trace.fault());
-      status = 1;
-    }
-    if (!frameTimes.close()) {
-      reportUnwritten("the frame times", options.frameTimesFile, frameTimes.fault());
-      status = 1;
-    }
-  }
-
-  if (!options.recordFile.empty()) {
-    std::string reason;
-    if (status != 0) {
-      // A failed run would replace a good recording with the record of its failure.
-      std::fprintf(stderr, "zelvo: the recording %s is not written: the run failed\n",
-                   options.recordFile.c_str());
-    } else if (!writeWholeFile(options.recordFile, formatInputScript(recorder.runs(), runAssists),
-                               reason)) {
-      reportUnwritten("the recording", options.recordFile, reason);
-      status = 1;
-    }
-  }
-  // A synthesiser that never came back holds the audio device, and closing SDL would wait for
-  // it forever: everything is written, so the program ends here.
-  if (sdlAudio.stuck()) {
-    std::fflush(stderr);
-    std::_Exit(status);
   }
   return status;
 }

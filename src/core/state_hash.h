@@ -1,6 +1,6 @@
 #pragma once
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 
@@ -18,7 +18,11 @@ class StateHash {
   template <class T>
   void addOne(const T& value) {
     if constexpr (std::is_floating_point_v<T>) {
-      mix(std::bit_cast<std::uint64_t>(static_cast<double>(value)));
+      // memcpy rather than std::bit_cast, which the browser build's C++ library lacks.
+      const double wide = value;
+      std::uint64_t bits;
+      std::memcpy(&bits, &wide, sizeof bits);
+      mix(bits);
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
       mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
     } else if constexpr (requires { std::begin(value); }) {

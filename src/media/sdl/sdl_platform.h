@@ -11,12 +11,13 @@ class SdlClock : public Clock {
   std::int64_t calendarSeconds() const override;
 };
 
-// Modal message boxes over the game window; stderr when no box can be shown.
+// Modal message boxes over the game window; stderr when no box can be shown. In a page,
+// text on the page.
 class SdlDialogs : public Dialogs {
  public:
   explicit SdlDialogs(SdlVideo& video) : video_(video) {}
   void show(const std::string& text) override;
 
  private:
-  SdlVideo& video_;
+  [[maybe_unused]] SdlVideo& video_;  // a page has no window to put a box over
 };
