@@ -39,6 +39,10 @@ file(COPY ${ZELVO_RUNTIME_DLLS} DESTINATION ${CMAKE_BINARY_DIR})
 set(ZELVO_ZIP_NAME zelvo-${PROJECT_VERSION}-windows-x86_64)
 set(ZELVO_ZIP ${CMAKE_BINARY_DIR}/${ZELVO_ZIP_NAME}.zip)
 set(stage ${CMAKE_BINARY_DIR}/package/${ZELVO_ZIP_NAME})
+# The texts with Windows line endings, which every Windows editor shows as lines.
+configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/README.txt ${CMAKE_BINARY_DIR}/README.txt
+               @ONLY NEWLINE_STYLE CRLF)
 add_custom_command(
   OUTPUT ${ZELVO_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/package
@@ -48,12 +52,11 @@ add_custom_command(
   COMMAND ${CMAKE_STRIP} ${stage}/$<TARGET_FILE_NAME:zelvo> ${stage}/$<TARGET_FILE_NAME:zelvo_console>
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DATA_DIR} ${stage}/data
   COMMAND ${CMAKE_COMMAND} -E rm -f ${stage}/data/.stamp
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/LICENSE ${stage}/LICENSE.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt ${stage}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_BINARY_DIR}/README.txt
+          ${stage}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${ZELVO_ZIP}
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/package
           ${CMAKE_COMMAND} -E tar cf ${ZELVO_ZIP} --format=zip ${ZELVO_ZIP_NAME}
-  DEPENDS zelvo zelvo_console data ${CMAKE_SOURCE_DIR}/LICENSE
-          ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
+  DEPENDS zelvo zelvo_console data ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_BINARY_DIR}/README.txt
   COMMENT "Packing ${ZELVO_ZIP_NAME}.zip")
 add_custom_target(windows_zip DEPENDS ${ZELVO_ZIP})
