@@ -1,5 +1,6 @@
-#include "app/frame_pacer.h"
 #include "app/main_loop.h"
+
+#include "app/frame_pacer.h"
 
 const bool kEscapeEndsTheGame = true;
 const char* const kHeadlessAudioDriver = "dummy";

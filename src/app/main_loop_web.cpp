@@ -1,8 +1,8 @@
+#include "app/main_loop.h"
+
 #include <emscripten.h>
 
 #include <algorithm>
-
-#include "app/main_loop.h"
 
 const bool kEscapeEndsTheGame = false;
 const char* const kHeadlessAudioDriver = "emscripten";

@@ -40,7 +40,7 @@ void UserSettings::change(const Settings& chosen) {
 void UserSettings::keepButtons(const std::array<int, 4>& buttons) {
   const std::string folder = configFolder();
   const std::string file = utf8Name(utf8Path(folder) / "key.txt");
-  std::string reason = "no config folder (neither XDG_CONFIG_HOME nor HOME is set)";
+  std::string reason = kNoConfigFolder;
   const std::string text = std::to_string(buttons[0]) + " " + std::to_string(buttons[1]) + " " +
                            std::to_string(buttons[2]) + " " + std::to_string(buttons[3]) + "\n";
   if (folder.empty() || !writeFileAtomically(file, text, reason)) warnOnce(file, reason);

@@ -1,10 +1,10 @@
+#include "core/system.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string_view>
-
-#include "core/system.h"
 
 namespace fs = std::filesystem;
 

@@ -1,3 +1,5 @@
+#include "core/system.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -5,8 +7,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-
-#include "core/system.h"
 
 namespace fs = std::filesystem;
 

@@ -8,6 +8,9 @@
 // user_folders_*.cpp.
 std::string configFolder();
 std::string dataHomeFolder();
+// Why configFolder() or dataHomeFolder() gave none, in this system's terms.
+extern const char* const kNoConfigFolder;
+extern const char* const kNoDataFolder;
 
 // Writes `text` to a temporary file beside `file` and renames it over `file`, so that a
 // reader finds either the old whole file or the new one. Makes the folder when it is missing.

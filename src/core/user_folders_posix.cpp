@@ -1,7 +1,7 @@
+#include "core/user_folders.h"
+
 #include <cstdlib>
 #include <filesystem>
-
-#include "core/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +20,9 @@ std::string xdgFolder(const char* variable, const char* underHome) {
 }
 
 }  // namespace
+
+const char* const kNoConfigFolder = "no config folder (neither XDG_CONFIG_HOME nor HOME is set)";
+const char* const kNoDataFolder = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
 
 std::string configFolder() {
   return xdgFolder("XDG_CONFIG_HOME", ".config");

@@ -1,3 +1,5 @@
+#include "core/user_folders.h"
+
 #include <shlobj.h>
 #include <windows.h>
 
@@ -5,7 +7,6 @@
 #include <filesystem>
 
 #include "core/system.h"
-#include "core/user_folders.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ std::string appDataFolder() {
 }
 
 }  // namespace
+
+const char* const kNoConfigFolder =
+    "no config folder (APPDATA is not set and Windows names no application-data folder)";
+const char* const kNoDataFolder =
+    "no data folder (APPDATA is not set and Windows names no application-data folder)";
 
 std::string configFolder() {
   return appDataFolder();

@@ -1,5 +1,5 @@
-#include "world/game.h"
 #include "enemy/bosses.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kOilKind = 12;

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "world/game.h"
 #include "enemy/bosses.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kPlainKind = 0;

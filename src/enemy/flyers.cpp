@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "world/game.h"
 #include "enemy/ordinary_kinds.h"
+#include "world/game.h"
 
 namespace {
 constexpr double kDrift = 2;

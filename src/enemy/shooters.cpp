@@ -1,5 +1,5 @@
-#include "world/game.h"
 #include "enemy/ordinary_kinds.h"
+#include "world/game.h"
 
 namespace {
 constexpr int kTurretShot = 2;

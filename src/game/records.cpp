@@ -149,7 +149,7 @@ Records loadRecords(const std::string& file) {
 
 bool saveRecords(const std::string& file, const Records& records, std::string& reason) {
   if (file.empty()) {
-    reason = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
+    reason = kNoDataFolder;
     return false;
   }
   return writeFileAtomically(file, formatRecords(records), reason);

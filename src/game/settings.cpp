@@ -205,7 +205,7 @@ Settings loadSettings(const std::string& file, const KeyNameCheck& isKeyName) {
 
 bool saveSettings(const std::string& file, const Settings& settings, std::string& reason) {
   if (file.empty()) {
-    reason = "no config folder (neither XDG_CONFIG_HOME nor HOME is set)";
+    reason = kNoConfigFolder;
     return false;
   }
   return writeFileAtomically(file, formatSettings(settings), reason);

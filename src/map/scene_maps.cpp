@@ -1,7 +1,7 @@
 #include "map/scene_maps.h"
 
-#include "world/game.h"
 #include "map/stage_layouts.h"
+#include "world/game.h"
 
 namespace {
 

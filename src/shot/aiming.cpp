@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/game.h"
 #include "shot/projectile.h"
+#include "world/game.h"
 
 namespace {
 constexpr double kHalfTurn = 3.14;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/angles.h"
-#include "world/game.h"
 #include "shot/aiming.h"
+#include "world/game.h"
 
 namespace {
 // The spiral and the orbit carry their own degree-to-radian factor.

@@ -1,9 +1,10 @@
+#include "core/user_folders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "core/user_folders.h"
 #include "game/settings.h"
 
 TEST(UserFiles, FoldersFollowXdgThenHome) {

@@ -1,3 +1,5 @@
+#include "core/user_folders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "core/system.h"
-#include "core/user_folders.h"
 #include "game/records.h"
 #include "game/settings.h"
 

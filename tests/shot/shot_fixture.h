@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "world/game.h"
 #include "fakes.h"
 #include "shot/shot_arrays.h"
+#include "world/game.h"
 
 // A game on recording seams whose shot controller has its pictures; nothing else started.
 struct ShotTest : ::testing::Test {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/input_script.h"
 #include "core/clock.h"
 #include "core/dialogs.h"
-#include "world/game.h"
-#include "app/input_script.h"
 #include "media/audio.h"
 #include "media/input_device.h"
 #include "media/video.h"
+#include "world/game.h"
 
 // A video that keeps every draw call. Every file loads unless listed in `missing`;
 // its texture size is `textureSize` (default 64 x 64).

@@ -1,6 +1,6 @@
-#include <sys/stat.h>
-
 #include "special_files.h"
+
+#include <sys/stat.h>
 
 bool makeFifo(const std::filesystem::path& path) {
   return ::mkfifo(path.c_str(), 0600) == 0;

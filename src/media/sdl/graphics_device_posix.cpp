@@ -1,6 +1,6 @@
-#include <filesystem>
-
 #include "media/sdl/graphics_device.h"
+
+#include <filesystem>
 
 // A GPU shows itself as a DRM render node or an NVIDIA device.
 bool hasGraphicsDevice() {
