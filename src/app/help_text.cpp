@@ -1,5 +1,7 @@
 #include "app/help_text.h"
 
+#include "app/help_places.h"
+
 namespace {
 
 constexpr size_t kTermColumn = 2;
@@ -50,39 +52,6 @@ constexpr HelpItem kControls[] = {
     {"F1", "show every hit box"},
 };
 
-constexpr HelpItem kFiles[] = {
-    {"key.txt",
-     "the game controller's button numbers for Z, X, C and V (four whole numbers); read from "
-     "$XDG_CONFIG_HOME/zelvo/ (default ~/.config/zelvo/) when it is there, else from the data "
-     "folder"},
-    {"settings.ini",
-     "volumes, display, keys and assists, as set in the options; in $XDG_CONFIG_HOME/zelvo/ "
-     "(default ~/.config/zelvo/)"},
-    {"gamecontrollerdb.txt",
-     "extra game-controller mappings in SDL's format, read from the same folder"},
-    {"records",
-     "best score, fastest run, scenes reached, endings seen; in $XDG_DATA_HOME/zelvo/ "
-     "(default ~/.local/share/zelvo/)"},
-    {"share/zelvo/",
-     "the installed data folder (pictures, sounds, music, maps), found beside the program as "
-     "../share/zelvo/; the game never writes into it"},
-};
-
-constexpr HelpItem kEnvironment[] = {
-    {"ZELVO_DATA", "the data folder when --data is not given"},
-    {"XDG_CONFIG_HOME", "the folder of personal settings (default ~/.config)"},
-    {"XDG_DATA_HOME", "the folder of the records (default ~/.local/share)"},
-    {"SDL_GAMECONTROLLERCONFIG", "extra game-controller mappings"},
-    {"SDL_SOUNDFONTS", "another soundfont for the music"},
-};
-
-constexpr HelpSection kSections[] = {
-    {"Options", kOptions},
-    {"Controls", kControls},
-    {"Files", kFiles},
-    {"Environment", kEnvironment},
-};
-
 // Appends `text` word by word from `indent`, where the line already stands, breaking lines
 // before kLineWidth; continuation lines start at `indent` too.
 void appendWrapped(std::string& out, std::string_view text, size_t indent) {
@@ -115,13 +84,19 @@ const std::string_view kHelpSummary =
     "against the clock.";
 
 std::span<const HelpSection> helpSections() {
-  return kSections;
+  static const HelpSection sections[] = {
+      {"Options", kOptions},
+      {"Controls", kControls},
+      {"Files", helpFiles()},
+      {"Environment", helpEnvironment()},
+  };
+  return sections;
 }
 
 std::string usageText() {
   std::string out = "Usage: zelvo [options]\n";
   appendWrapped(out, kHelpSummary, 0);
-  for (const HelpSection& section : kSections) {
+  for (const HelpSection& section : helpSections()) {
     out += '\n';
     out += section.title;
     out += ":\n";
