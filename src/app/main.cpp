@@ -172,6 +172,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
     };
     PauseMenu menu;
     menu.assistsWaitForNextRun = scriptedKeys || !options.recordFile.empty();
+    menu.offersQuit = kPlayerCanQuit;
     bool paused = false;
     ProgramKeys keys;
     auto pause = [&] {
@@ -229,8 +230,7 @@ int run(const CommandLine& givenOptions, const std::string& exeDir) {
       while (SDL_PollEvent(&event)) {
         sdlInput.handleEvent(event);
         if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
-            kEscapeEndsTheGame) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && kPlayerCanQuit) {
           running = false;
         }
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {

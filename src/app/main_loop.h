@@ -1,8 +1,9 @@
 #pragma once
 #include <functional>
 
-// Whether Escape ends the game: in a page there is no program to end.
-extern const bool kEscapeEndsTheGame;
+// Whether the player can end the program (Escape, the menu's Quit): in a page there is no
+// program to end.
+extern const bool kPlayerCanQuit;
 
 // The sound driver of headless runs, which play nothing: SDL's dummy driver needs a thread,
 // which a page has not, so there the page's own driver stands in with nothing heard.

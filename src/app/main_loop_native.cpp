@@ -2,7 +2,7 @@
 
 #include "app/frame_pacer.h"
 
-const bool kEscapeEndsTheGame = true;
+const bool kPlayerCanQuit = true;
 const char* const kHeadlessAudioDriver = "dummy";
 
 void runMainLoop(bool paced, const std::function<bool()>& frame,

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-const bool kEscapeEndsTheGame = false;
+const bool kPlayerCanQuit = false;
 const char* const kHeadlessAudioDriver = "emscripten";
 
 namespace {

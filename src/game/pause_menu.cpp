@@ -88,12 +88,12 @@ std::string PauseMenu::title() const {
 std::vector<PauseMenu::Line> PauseMenu::lines() const {
   const Assists& assists = settings.assists;
   switch (page_) {
-    case Page::Main:
-      return {{"Continue", ""},
-              {"Options", ""},
-              {"Practice", ""},
-              {"Back to the title", ""},
-              {"Quit", ""}};
+    case Page::Main: {
+      std::vector<Line> main = {
+          {"Continue", ""}, {"Options", ""}, {"Practice", ""}, {"Back to the title", ""}};
+      if (offersQuit) main.push_back({"Quit", ""});
+      return main;
+    }
     case Page::Options:
       return {{"Music volume", std::to_string(settings.musicVolume)},
               {"Effects volume", std::to_string(settings.effectsVolume)},

@@ -57,6 +57,8 @@ class PauseMenu {
   std::vector<int> practiceScenes;  // scenes offered for practice, in course order
   // While a run is recorded or replayed, assists changed here wait for the next run.
   bool assistsWaitForNextRun = false;
+  // A page in a browser has no program to end: its menu offers no Quit.
+  bool offersQuit = true;
 
  private:
   struct Line {

@@ -51,6 +51,16 @@ TEST(PauseMenu, MainLinesLeadWhereTheySay) {
   EXPECT_EQ(menu.line(), 2);
 }
 
+TEST(PauseMenu, WithoutQuitTheMainLinesWrapRoundToTheTitle) {
+  PauseMenu menu;
+  menu.offersQuit = false;
+  menu.open();
+  press(menu, kUp);
+  EXPECT_EQ(press(menu, kConfirm).action, MenuAction::ToTitle);
+  press(menu, kDown);
+  EXPECT_EQ(press(menu, kConfirm).action, MenuAction::Continue);
+}
+
 TEST(PauseMenu, AKeyIsSetOnlyWhenNoOtherActionHasItAndItIsNotTheMenusOwn) {
   PauseMenu menu = openedAt(5);
   ASSERT_EQ(menu.page(), PauseMenu::Page::Keys);
