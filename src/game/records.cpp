@@ -1,6 +1,5 @@
 #include "game/records.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include "core/file_reader.h"
 #include "core/system.h"
 #include "core/user_folders.h"
+#include "game/name_value_lines.h"
 
 namespace {
 
@@ -38,17 +38,8 @@ const SetPrefix kSets[] = {
     {.prefix = "assisted_", .set = &Records::assisted},
 };
 
-std::string trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
 bool readCount(const std::string& text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= 0;
+  return readWholeNumber(text, out) && out >= 0;
 }
 
 bool readScenes(const std::string& text, std::uint32_t& scenes) {
@@ -84,13 +75,10 @@ bool parseRecords(const std::string& text, Records& records) {
   std::string line;
   if (!std::getline(lines, line) || line.rfind(kHeader, 0) != 0) return false;
   while (std::getline(lines, line)) {
-    line = trim(line);
-    if (line.empty() || line[0] == '#') continue;
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) return false;
-    if (!applyLine(records, trim(line.substr(0, equals)), trim(line.substr(equals + 1)))) {
-      return false;
-    }
+    line = trimmed(line);
+    if (isBlankOrComment(line)) continue;
+    std::string name, value;
+    if (!splitNameValue(line, name, value) || !applyLine(records, name, value)) return false;
   }
   return true;
 }

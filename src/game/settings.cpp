@@ -1,7 +1,6 @@
 #include "game/settings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include "core/file_reader.h"
 #include "core/system.h"
 #include "core/user_folders.h"
+#include "game/name_value_lines.h"
 
 namespace {
 
@@ -16,19 +16,6 @@ namespace {
 constexpr std::size_t kLargestSettingsFile = 64 << 10;
 // Past this many problems a file is junk; the rest are summed up in one line.
 constexpr int kProblemsReported = 10;
-
-std::string trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
-bool readWhole(const std::string& text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 bool readSwitch(const std::string& text, bool& out) {
   if (text == "on") return out = true, true;
@@ -86,7 +73,7 @@ std::string apply(Settings& settings, const std::string& name, const std::string
   for (const NumberSetting& number : kNumbers) {
     if (name != number.name) continue;
     int read = 0;
-    if (!readWhole(value, read) || read < number.lowest || read > number.highest) {
+    if (!readWholeNumber(value, read) || read < number.lowest || read > number.highest) {
       return name + " takes a whole number from " + std::to_string(number.lowest) + " to " +
              std::to_string(number.highest) + ", not '" + value + "'";
     }
@@ -105,7 +92,7 @@ std::string apply(Settings& settings, const std::string& name, const std::string
   }
   if (name == kGameSpeedName) {
     int speed = 0;
-    if (!readWhole(value, speed) ||
+    if (!readWholeNumber(value, speed) ||
         std::find(kGameSpeeds.begin(), kGameSpeeds.end(), speed) == kGameSpeeds.end()) {
       return name + " takes 100, 90, 80, 70, 60 or 50, not '" + value + "'";
     }
@@ -140,16 +127,12 @@ Settings parseSettings(const std::string& text, const KeyNameCheck& isKeyName,
   int lineNumber = 0;
   while (std::getline(lines, line)) {
     ++lineNumber;
-    line = trim(line);
-    if (line.empty() || line[0] == '#') continue;
-    const size_t equals = line.find('=');
-    std::string reason;
-    if (equals == std::string::npos) {
-      reason = "not a 'name = value' line";
-    } else {
-      reason =
-          apply(settings, trim(line.substr(0, equals)), trim(line.substr(equals + 1)), isKeyName);
-    }
+    line = trimmed(line);
+    if (isBlankOrComment(line)) continue;
+    std::string name, value;
+    const std::string reason = splitNameValue(line, name, value)
+                                   ? apply(settings, name, value, isKeyName)
+                                   : "not a 'name = value' line";
     if (!reason.empty()) problems.push_back("line " + std::to_string(lineNumber) + ": " + reason);
   }
   return settings;
