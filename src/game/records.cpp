@@ -119,7 +119,7 @@ Records loadRecords(const std::string& file) {
   std::vector<std::uint8_t> bytes;
   std::string reason;
   const FileRead read = readFileBytes(file, kLargestRecordsFile, bytes, reason);
-  if (read == FileRead::CannotOpen && !std::filesystem::is_regular_file(file, ec)) {
+  if (read == FileRead::CannotOpen && !std::filesystem::is_regular_file(utf8Path(file), ec)) {
     std::fprintf(stderr, "zelvo: %s: %s; records are not kept\n", file.c_str(), reason.c_str());
     return records;
   }
@@ -127,7 +127,7 @@ Records loadRecords(const std::string& file) {
     return records;
   }
   const std::string aside = file + ".bad";
-  std::filesystem::rename(file, aside, ec);
+  std::filesystem::rename(utf8Path(file), utf8Path(aside), ec);
   std::fprintf(stderr, "zelvo: %s is damaged (%s); %s, and fresh records start\n", file.c_str(),
                read == FileRead::Read ? "not a records file" : reason.c_str(),
                ec ? ("it could not be set aside: " + ec.message()).c_str()

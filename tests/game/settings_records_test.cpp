@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/system.h"
 #include "core/user_folders.h"
 #include "game/records.h"
 #include "game/settings.h"
@@ -192,4 +193,23 @@ TEST(Records, DamagedFileIsSetAsideAndFreshRecordsStart) {
   }
   folder.write("records", formatRecords(kept));
   EXPECT_EQ(loadRecords((folder.path / "records").string()), kept);
+}
+
+// A player's folder often has a name beyond ASCII (the user's own name on Windows); the game
+// passes file names as UTF-8.
+TEST(Records, AFolderNamedBeyondAsciiKeepsAndSetsAsideRecords) {
+  TempFolder folder("records");
+  const fs::path home = folder.path / fs::path(u8"Jos\u00e9 \u30bc\u30eb");
+  fs::create_directories(home);
+  const std::string file = utf8Name(home / "records");
+  Records kept;
+  kept.plain.bestScore = 900;
+  std::string reason;
+  ASSERT_TRUE(saveRecords(file, kept, reason)) << reason;
+  EXPECT_EQ(loadRecords(file), kept);
+  std::ofstream(home / "records", std::ios::binary) << "junk";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(loadRecords(file), Records{});
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readAll(home / "records.bad"), "junk");
 }
