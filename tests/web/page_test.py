@@ -147,8 +147,9 @@ def run_native(args, options):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def open_page(args, work, query):
-    """Serves the page with the replay beside it, and opens it; answers the browser."""
+def start_site(args, work):
+    """Serves the page with the replay beside it and starts a browser; answers the browser
+    and the page's address."""
     site = os.path.join(work, "site")
     os.makedirs(site)
     for name in ("zelvo.html", "zelvo.js", "zelvo.wasm", "zelvo.data"):
@@ -157,7 +158,13 @@ def open_page(args, work, query):
     server, port = serve(site)
     browser = Browser(args.chromium, os.path.join(work, "profile"))
     browser.server = server
-    browser.call("Page.navigate", url=f"http://127.0.0.1:{port}/zelvo.html?replay=replay.txt&{query}")
+    return browser, f"http://127.0.0.1:{port}/zelvo.html"
+
+
+def open_page(args, work, query):
+    """Opens the page replaying the replay; answers the browser."""
+    browser, page = start_site(args, work)
+    browser.call("Page.navigate", url=f"{page}?replay=replay.txt&{query}")
     return browser
 
 
@@ -219,14 +226,7 @@ SETTINGS = "/home/web_user/.config/zelvo/settings.ini"
 
 
 def check_kept(args, work):
-    site = os.path.join(work, "site")
-    os.makedirs(site)
-    for name in ("zelvo.html", "zelvo.js", "zelvo.wasm", "zelvo.data"):
-        os.symlink(os.path.abspath(os.path.join(args.page_dir, name)), os.path.join(site, name))
-    server, port = serve(site)
-    browser = Browser(args.chromium, os.path.join(work, "profile"))
-    browser.server = server
-    page = f"http://127.0.0.1:{port}/zelvo.html"
+    browser, page = start_site(args, work)
     waiting = "document.getElementById('status').textContent.startsWith('Click')"
     exists = f"FS.analyzePath('{SETTINGS}').exists"
     try:
